@@ -1,0 +1,67 @@
+# Compiler settings every target links, and helpers that keep the per-folder
+# CMake files short: a folder's sources are picked up by pattern, so adding a
+# file never means editing a list.
+add_library(quinova_settings INTERFACE)
+target_compile_features(quinova_settings INTERFACE cxx_std_20)
+target_compile_options(quinova_settings INTERFACE -Wall -Wextra)
+if(QUINOVA_SANITIZE)
+  target_compile_options(quinova_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(quinova_settings INTERFACE -fsanitize=address,undefined)
+endif()
+
+# quinova_engine_library(name folder deps...): plain C++ sources of one folder
+# (not recursive), no Qt.
+function(quinova_engine_library name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    # A folder whose engine has not arrived yet still gives a target to link.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE quinova_settings ${ARGN})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC quinova_settings ${ARGN})
+endfunction()
+
+# quinova_qt_library(name folder deps...): widget sources of one folder.
+function(quinova_qt_library name folder)
+  file(GLOB cpp CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT cpp)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE quinova_settings ${ARGN})
+    return()
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC quinova_settings ${ARGN})
+endfunction()
+
+# One GoogleTest program per test folder: every *_test.cpp in it.
+function(quinova_gtest name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*_test.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE quinova_settings GTest::gtest_main quinova_testsupport ${ARGN})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QUINOVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/golden")
+endfunction()
+
+# One Qt Test program per *_uitest.cpp in a folder, run offscreen.
+function(quinova_qt_tests folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*_uitest.cpp)
+  foreach(source ${sources})
+    get_filename_component(base ${source} NAME_WE)
+    add_executable(${base} ${source})
+    target_link_libraries(${base} PRIVATE quinova_settings Qt6::Test quinova_uitestsupport ${ARGN})
+    add_test(NAME ${base} COMMAND ${base})
+    set_tests_properties(${base} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUINOVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/golden"
+      TIMEOUT 300)
+  endforeach()
+endfunction()

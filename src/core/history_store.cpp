@@ -1,0 +1,453 @@
+#include "core/history_store.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace quinova {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string quoted(const fs::path& file) { return "\"" + file.string() + "\""; }
+
+}  // namespace
+
+HistoryStore::HistoryStore(const GameProfile& profile, fs::path folder)
+    : profile_(profile), folder_(std::move(folder)) {}
+
+HistoryStore::~HistoryStore() { closeReadView(); }
+
+fs::path HistoryStore::databasePath() const {
+  const fs::path exact = folder_ / profile_.databaseFile;
+  std::error_code ec;
+  if (fs::exists(exact, ec)) return exact;
+  for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (sameNameIgnoringCase(name, profile_.databaseFile)) return entry.path();
+  }
+  return exact;
+}
+
+fs::path HistoryStore::backupPath() const {
+  if (profile_.backupFile.empty()) return {};
+  return folder_ / profile_.backupFile;
+}
+
+bool HistoryStore::databaseExists() const {
+  std::error_code ec;
+  return fs::is_regular_file(databasePath(), ec);
+}
+
+std::string HistoryStore::schemaSql() const {
+  const auto range = [](const std::string& column, int low, int high) {
+    return column + " INTEGER NOT NULL CHECK (" + column + " BETWEEN " + std::to_string(low) +
+           " AND " + std::to_string(high) + ")";
+  };
+  std::string sql =
+      "CREATE TABLE GameData (\n"
+      "  GameDate TEXT NOT NULL CHECK (GameDate GLOB "
+      "'[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]' AND date(GameDate) = GameDate)";
+  if (profile_.isDigit()) {
+    sql += ",\n  StrNum TEXT NOT NULL CHECK (length(StrNum) = " + std::to_string(profile_.ballCount) +
+           " AND StrNum NOT GLOB '*[^0-9]*')";
+    sql += ",\n  Instance TEXT NOT NULL CHECK (Instance IN ('MidDay', 'Evening'))";
+  }
+  for (int c = 1; c <= profile_.ballCount; ++c)
+    sql += ",\n  " + range(ballColumn(c), profile_.lowNumber, profile_.highNumber);
+  if (profile_.extraBall == ExtraBall::BonusFromSameDrum)
+    sql += ",\n  " + range(profile_.extraBallColumn, profile_.extraLow, profile_.extraHigh);
+  if (profile_.extraBall == ExtraBall::SeparateDrum)
+    sql += ",\n  " + range(profile_.extraBallColumn, profile_.extraLow, profile_.extraHigh);
+  if (profile_.isLotto()) {
+    // The numbers of one drawing are distinct; a bonus from the same drum too.
+    const int distinct = profile_.storedBallCount();
+    std::string pairs;
+    for (int a = 1; a <= distinct; ++a)
+      for (int b = a + 1; b <= distinct; ++b)
+        pairs += (pairs.empty() ? "" : " AND ") + ballColumn(a) + " <> " + ballColumn(b);
+    sql += ",\n  CHECK (" + pairs + ")";
+  } else {
+    std::string digits;
+    for (int c = 1; c <= profile_.ballCount; ++c)
+      digits += (digits.empty() ? "" : " || ") + ballColumn(c);
+    sql += ",\n  CHECK (StrNum = " + digits + ")";
+  }
+  sql += "\n);\n";
+  sql += "CREATE INDEX GameDataByDate ON GameData (GameDate);\n";
+  if (profile_.isDigit()) sql += "CREATE INDEX GameDataByStraight ON GameData (StrNum, GameDate);\n";
+  sql += "CREATE TABLE HistoryInfo (Key TEXT PRIMARY KEY, Value TEXT NOT NULL);\n";
+  return sql;
+}
+
+StoreStatus HistoryStore::errorFor(int code, const SqliteDatabase& db, std::string_view action) const {
+  const fs::path file = databasePath();
+  const std::string detail = db.isOpen() ? db.errorMessage() : std::string(sqlite3_errstr(code));
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return StoreStatus::failure(StoreErrorKind::Locked,
+                                  "The history file " + quoted(file) +
+                                      " is in use by another program and could not be " +
+                                      std::string(action) + ". Close the other program and try again.");
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return StoreStatus::failure(StoreErrorKind::ReadOnly,
+                                  "The history file " + quoted(file) +
+                                      " cannot be written: the file or its folder is read-only.");
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return StoreStatus::failure(StoreErrorKind::NotHistory,
+                                  "The file " + quoted(file) + " is not a " + profile_.appTitle +
+                                      " history database, or it is damaged (" + detail + ").");
+    case SQLITE_CANTOPEN:
+      if (action == "written")
+        return StoreStatus::failure(StoreErrorKind::ReadOnly,
+                                    "The history file " + quoted(file) +
+                                        " cannot be written: its folder is read-only (" + detail + ").");
+      break;
+    case SQLITE_CONSTRAINT:
+      return StoreStatus::failure(StoreErrorKind::Io, "The drawing was not stored in " + quoted(file) +
+                                                          ": it breaks the rules of the game (" +
+                                                          detail + ").");
+    default:
+      break;
+  }
+  return StoreStatus::failure(StoreErrorKind::Io, "The history file " + quoted(file) + " could not be " +
+                                                      std::string(action) + " (" + detail + ").");
+}
+
+StoreStatus HistoryStore::checkHistory(SqliteDatabase& db) const {
+  // Preparing the read statement proves the file is SQLite and has every
+  // column this game needs; the game tag rules out another game's file.
+  SqliteStatement probe = db.prepare("SELECT " + selectColumns() + " FROM GameData LIMIT 0");
+  if (!probe.valid()) {
+    const int code = probe.prepareCode();
+    if ((code & 0xff) == SQLITE_ERROR)
+      return StoreStatus::failure(StoreErrorKind::NotHistory,
+                                  "The file " + quoted(databasePath()) + " is not a " +
+                                      profile_.appTitle + " history database (" + db.errorMessage() +
+                                      ").");
+    return errorFor(code, db, "read");
+  }
+  SqliteStatement tag = db.prepare("SELECT Value FROM HistoryInfo WHERE Key = ?1");
+  if (tag.valid()) {
+    tag.bind(1, std::string_view("game"));
+    if (tag.step() == SQLITE_ROW && tag.columnText(0) != profile_.programName)
+      return StoreStatus::failure(StoreErrorKind::NotHistory,
+                                  "The file " + quoted(databasePath()) + " holds the history of " +
+                                      std::string(tag.columnText(0)) + ", not of " +
+                                      profile_.programName + ".");
+  }
+  return StoreStatus::success();
+}
+
+StoreStatus HistoryStore::openChecked(SqliteDatabase& db, SqliteDatabase::Mode mode) const {
+  const fs::path file = databasePath();
+  std::error_code ec;
+  if (!fs::exists(file, ec))
+    return StoreStatus::failure(StoreErrorKind::Missing, "The history file " + quoted(file) +
+                                                             " was not found in the folder " +
+                                                             quoted(folder_) + ".");
+  if (!fs::is_regular_file(file, ec))
+    return StoreStatus::failure(StoreErrorKind::NotHistory,
+                                "The history file " + quoted(file) + " is not a regular file.");
+  const int rc = db.open(file, mode);
+  if (rc != SQLITE_OK) return errorFor(rc, db, "opened");
+  StoreStatus status = checkHistory(db);
+  if (!status) db.close();
+  return status;
+}
+
+StoreStatus HistoryStore::createEmpty() {
+  const fs::path file = folder_ / profile_.databaseFile;
+  std::error_code ec;
+  if (databaseExists())
+    return StoreStatus::failure(StoreErrorKind::Io,
+                                "The history file " + quoted(databasePath()) + " already exists.");
+  SqliteDatabase db;
+  int rc = db.open(file, SqliteDatabase::Mode::Create);
+  if (rc != SQLITE_OK) {
+    return StoreStatus::failure(StoreErrorKind::ReadOnly, "A new history file " + quoted(file) +
+                                                              " could not be created (" +
+                                                              std::string(sqlite3_errstr(rc)) + ").");
+  }
+  rc = db.exec("BEGIN IMMEDIATE;" + schemaSql());
+  if (rc == SQLITE_OK) {
+    SqliteStatement tag = db.prepare("INSERT INTO HistoryInfo (Key, Value) VALUES ('game', ?1)");
+    tag.bind(1, profile_.programName);
+    rc = tag.step() == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+  }
+  if (rc == SQLITE_OK) rc = db.exec("COMMIT");
+  if (rc != SQLITE_OK) {
+    const std::string detail = db.errorMessage();
+    db.close();
+    fs::remove(file, ec);
+    return StoreStatus::failure(StoreErrorKind::Io, "A new history file " + quoted(file) +
+                                                        " could not be created (" + detail + ").");
+  }
+  return StoreStatus::success();
+}
+
+std::string HistoryStore::selectColumns() const {
+  std::string columns = "GameDate";
+  for (int c = 1; c <= profile_.storedBallCount(); ++c) columns += ", " + ballColumn(c);
+  if (profile_.hasSeparateExtraBall()) columns += ", " + profile_.extraBallColumn;
+  if (profile_.isDigit()) columns += ", StrNum, Instance";
+  return columns;
+}
+
+void HistoryStore::readRow(const SqliteStatement& stmt, DrawRecord& record) const {
+  record.gameDate = parseIsoDate(stmt.columnText(0)).value_or(kZeroDate);
+  const int balls = profile_.storedBallCount();
+  for (int c = 1; c <= balls; ++c)
+    record.setBall(c, stmt.columnIsNull(c) ? -1 : stmt.columnInt(c));
+  int next = balls + 1;
+  if (profile_.hasSeparateExtraBall()) {
+    record.zentaraBall = stmt.columnIsNull(next) ? -1 : stmt.columnInt(next);
+    ++next;
+  }
+  if (profile_.isDigit()) {
+    record.strNum.assign(stmt.columnText(next));
+    record.instance.assign(stmt.columnText(next + 1));
+  }
+}
+
+StoreStatus HistoryStore::openReadView() {
+  closeReadView();
+  StoreStatus status = openChecked(readDb_, profile_.readViewReadOnly ? SqliteDatabase::Mode::ReadOnly
+                                                                      : SqliteDatabase::Mode::ReadWrite);
+  if (!status) return status;
+  readStmt_ = readDb_.prepare("SELECT " + selectColumns() + " FROM GameData");
+  if (!readStmt_.valid()) {
+    status = errorFor(readStmt_.prepareCode(), readDb_, "read");
+    closeReadView();
+    return status;
+  }
+  SqliteStatement origin = readDb_.prepare("SELECT Value FROM HistoryInfo WHERE Key = 'origin'");
+  synthetic_ = origin.valid() && origin.step() == SQLITE_ROW && origin.columnText(0) == "synthetic";
+  return status;
+}
+
+void HistoryStore::closeReadView() {
+  readStmt_ = SqliteStatement();
+  readDb_.close();
+  atEnd_ = true;
+}
+
+StoreStatus HistoryStore::requery() {
+  walkStatus_ = StoreStatus::success();
+  if (!readViewOpen()) {
+    StoreStatus status = openReadView();
+    if (!status) {
+      walkStatus_ = status;
+      atEnd_ = true;
+      return status;
+    }
+  }
+  readStmt_.reset();
+  atEnd_ = false;
+  moveNext();
+  return walkStatus_;
+}
+
+void HistoryStore::moveNext() {
+  if (atEnd_) return;
+  const int rc = readStmt_.step();
+  if (rc == SQLITE_ROW) {
+    readRow(readStmt_, current_);
+    return;
+  }
+  atEnd_ = true;
+  // Resetting at the end releases the read lock, so appends are not held up
+  // by an idle read view.
+  readStmt_.reset();
+  if (rc != SQLITE_DONE) walkStatus_ = errorFor(rc, readDb_, "read");
+}
+
+StoreResult<std::optional<DrawRecord>> HistoryStore::firstRow(std::string_view where, Date date,
+                                                              std::string_view instance) const {
+  SqliteDatabase db;
+  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadOnly);
+  if (!status) return status;
+  // rowid order: the first row that meets the criterion in stored order.
+  SqliteStatement stmt =
+      db.prepare("SELECT " + selectColumns() + " FROM GameData WHERE " + std::string(where) + " ORDER BY rowid LIMIT 1");
+  if (!stmt.valid()) return errorFor(stmt.prepareCode(), db, "read");
+  stmt.bind(1, isoDateText(date));
+  if (!instance.empty()) stmt.bind(2, instance);
+  const int rc = stmt.step();
+  if (rc == SQLITE_DONE) return std::optional<DrawRecord>{};
+  if (rc != SQLITE_ROW) return errorFor(rc, db, "read");
+  DrawRecord record;
+  readRow(stmt, record);
+  return std::optional<DrawRecord>{record};
+}
+
+StoreResult<std::optional<DrawRecord>> HistoryStore::findDrawing(Date date, std::string_view instance) const {
+  if (profile_.isDigit() && !instance.empty())
+    return firstRow("GameDate = ?1 AND Instance = ?2 COLLATE NOCASE", date, instance);
+  return firstRow("GameDate = ?1", date, {});
+}
+
+StoreResult<std::optional<DrawRecord>> HistoryStore::drawingOnDate(std::string_view text) const {
+  const std::optional<Date> date = parseDateText(text);
+  if (!date) return std::optional<DrawRecord>{};
+  return firstRow("GameDate = ?1", *date, {});
+}
+
+StoreResult<bool> HistoryStore::hasDrawing(Date date, std::string_view instance) const {
+  auto found = findDrawing(date, instance);
+  if (!found.ok()) return found.status();
+  return found.value().has_value();
+}
+
+StoreResult<std::vector<DrawRecord>> HistoryStore::drawingsWithStraight(std::string_view straight) const {
+  SqliteDatabase db;
+  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadOnly);
+  if (!status) return status;
+  SqliteStatement stmt =
+      db.prepare("SELECT " + selectColumns() + " FROM GameData WHERE StrNum = ?1 ORDER BY GameDate, rowid");
+  if (!stmt.valid()) return errorFor(stmt.prepareCode(), db, "read");
+  stmt.bind(1, straight);
+  std::vector<DrawRecord> rows;
+  int rc;
+  while ((rc = stmt.step()) == SQLITE_ROW) {
+    DrawRecord record;
+    readRow(stmt, record);
+    rows.push_back(std::move(record));
+  }
+  if (rc != SQLITE_DONE) return errorFor(rc, db, "read");
+  return rows;
+}
+
+StoreStatus HistoryStore::makeBackup() const {
+  if (profile_.backupFile.empty()) return StoreStatus::success();
+  const fs::path target = backupPath();
+  fs::path temporary = target;
+  temporary += ".partial";
+  const auto failed = [&](const std::string& reason) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return StoreStatus::failure(StoreErrorKind::BackupFailed,
+                                "The backup copy " + quoted(target) + " of " + quoted(databasePath()) +
+                                    " could not be written (" + reason +
+                                    "). Nothing was added to the history.");
+  };
+
+  SqliteDatabase source;
+  StoreStatus status = openChecked(source, SqliteDatabase::Mode::ReadOnly);
+  if (!status) return status;
+  std::error_code ec;
+  fs::remove(temporary, ec);
+  SqliteDatabase copy;
+  int rc = copy.open(temporary, SqliteDatabase::Mode::Create);
+  if (rc != SQLITE_OK) return failed(sqlite3_errstr(rc));
+  sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
+  if (!backup) return failed(copy.errorMessage());
+  // The source is read under one lock to the end, so the copy is consistent.
+  do {
+    rc = sqlite3_backup_step(backup, -1);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
+  } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+  const int finish = sqlite3_backup_finish(backup);
+  if (rc != SQLITE_DONE || finish != SQLITE_OK) return failed(sqlite3_errstr(rc == SQLITE_DONE ? finish : rc));
+  copy.close();
+  fs::rename(temporary, target, ec);
+  if (ec) return failed(ec.message());
+  return StoreStatus::success();
+}
+
+StoreStatus HistoryStore::insertRows(SqliteDatabase& db, std::span<const DrawRecord> records,
+                                     bool backupFirst) const {
+  std::string columns = "GameDate";
+  std::string values = "?1";
+  int index = 1;
+  const auto add = [&](const std::string& column) {
+    columns += ", " + column;
+    values += ", ?" + std::to_string(++index);
+  };
+  if (profile_.isDigit()) {
+    add("StrNum");
+    add("Instance");
+  }
+  for (int c = 1; c <= profile_.storedBallCount(); ++c) add(ballColumn(c));
+  if (profile_.hasSeparateExtraBall()) add(profile_.extraBallColumn);
+
+  // The write lock is taken before the backup, so the copy is exactly the
+  // history as it stood just before this append.
+  int rc = db.exec("BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK) return errorFor(rc, db, "written");
+  if (backupFirst) {
+    const StoreStatus backup = makeBackup();
+    if (!backup) {
+      db.exec("ROLLBACK");
+      return backup;
+    }
+  }
+  SqliteStatement insert = db.prepare("INSERT INTO GameData (" + columns + ") VALUES (" + values + ")");
+  if (!insert.valid()) {
+    const StoreStatus status = errorFor(insert.prepareCode(), db, "written");
+    db.exec("ROLLBACK");
+    return status;
+  }
+  for (const DrawRecord& record : records) {
+    int i = 1;
+    insert.bind(i++, isoDateText(record.gameDate));
+    if (profile_.isDigit()) {
+      insert.bind(i++, record.strNum);
+      insert.bind(i++, record.instance);
+    }
+    for (int c = 1; c <= profile_.storedBallCount(); ++c) insert.bind(i++, record.ball(c));
+    if (profile_.hasSeparateExtraBall()) insert.bind(i++, record.zentaraBall);
+    rc = insert.step();
+    insert.reset();
+    if (rc != SQLITE_DONE) {
+      const StoreStatus status = errorFor(rc, db, "written");
+      db.exec("ROLLBACK");
+      return status;
+    }
+  }
+  rc = db.exec("COMMIT");
+  if (rc != SQLITE_OK) {
+    const StoreStatus status = errorFor(rc, db, "written");
+    db.exec("ROLLBACK");
+    return status;
+  }
+  return StoreStatus::success();
+}
+
+StoreStatus HistoryStore::append(const DrawRecord& record) const {
+  SqliteDatabase db;
+  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadWrite);
+  if (!status) return status;
+  return insertRows(db, std::span<const DrawRecord>(&record, 1), true);
+}
+
+StoreStatus HistoryStore::appendBatch(std::span<const DrawRecord> records) const {
+  SqliteDatabase db;
+  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadWrite);
+  if (!status) return status;
+  return insertRows(db, records, false);
+}
+
+StoreStatus HistoryStore::markSynthetic() const {
+  SqliteDatabase db;
+  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadWrite);
+  if (!status) return status;
+  const int rc = db.exec("INSERT OR REPLACE INTO HistoryInfo (Key, Value) VALUES ('origin', 'synthetic')");
+  if (rc != SQLITE_OK) return errorFor(rc, db, "written");
+  return StoreStatus::success();
+}
+
+}  // namespace quinova

@@ -1,0 +1,109 @@
+#pragma once
+// Access to one game's GameData table in its SQLite history file.
+//
+// The read view is a forward cursor over every row (requery / atEnd / current
+// / moveNext) that the history loads walk; the look-ups, the backup and the
+// append each open a short-lived connection of their own, so the read view
+// can stay open beside them. Every failure comes back as a StoreStatus whose
+// message names the file and what is wrong; nothing is written to a file that
+// failed to open.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/draw_record.h"
+#include "core/drawing_cursor.h"
+#include "core/game_profile.h"
+#include "core/sqlite_database.h"
+#include "core/store_status.h"
+
+namespace quinova {
+
+class HistoryStore final : public DrawingCursor {
+ public:
+  HistoryStore(const GameProfile& profile, std::filesystem::path folder);
+  ~HistoryStore() override;
+  HistoryStore(const HistoryStore&) = delete;
+  HistoryStore& operator=(const HistoryStore&) = delete;
+
+  const GameProfile& profile() const { return profile_; }
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // The database file: databaseFile in the folder, or the one entry there
+  // whose name differs from it only in letter case.
+  std::filesystem::path databasePath() const;
+  std::filesystem::path backupPath() const;
+  bool databaseExists() const;
+
+  // Creates a new, empty history of this game. Refuses to touch an existing file.
+  StoreStatus createEmpty();
+
+  // --- the read view ---
+  StoreStatus openReadView();
+  void closeReadView();
+  bool readViewOpen() const { return readDb_.isOpen(); }
+  // Re-reads the file so that rows appended since are seen; the cursor stands
+  // on the first row afterwards.
+  StoreStatus requery() override;
+  bool atEnd() const override { return atEnd_; }
+  // The row under the cursor. A stored NULL number reads as -1, an unreadable
+  // date as kZeroDate.
+  const DrawRecord& current() const override { return current_; }
+  void moveNext() override;
+  // An error met while walking (the cursor is then at its end).
+  StoreStatus walkStatus() const override { return walkStatus_; }
+  // True when the history was written by the sample generator, not typed in.
+  bool isSynthetic() const { return synthetic_; }
+
+  // --- look-ups, each on a connection of its own ---
+  // The first drawing of the date (digit games: and of the instance,
+  // "MidDay" or "Evening"), or nothing.
+  StoreResult<std::optional<DrawRecord>> findDrawing(Date date, std::string_view instance = {}) const;
+  // The first drawing of a date written M/D/YYYY as the lists show it.
+  StoreResult<std::optional<DrawRecord>> drawingOnDate(std::string_view dateText) const;
+  // Every drawing of a straight number, oldest first.
+  StoreResult<std::vector<DrawRecord>> drawingsWithStraight(std::string_view straight) const;
+  // Whether a drawing of that date (and instance) is already stored.
+  StoreResult<bool> hasDrawing(Date date, std::string_view instance = {}) const;
+
+  // --- writing ---
+  // Consistent copy of the database to backupFile (temporary name, then
+  // rename); does nothing when the profile names no backup file.
+  StoreStatus makeBackup() const;
+  // Backup (where the profile keeps one), then one transaction adding the
+  // row. A failed backup appends nothing.
+  StoreStatus append(const DrawRecord& record) const;
+  // Many rows in one transaction, without a backup: for the sample generator.
+  StoreStatus appendBatch(std::span<const DrawRecord> records) const;
+  // Marks the file as written by the sample generator.
+  StoreStatus markSynthetic() const;
+
+  // The CREATE statements of this game's history file.
+  std::string schemaSql() const;
+
+ private:
+  StoreStatus openChecked(SqliteDatabase& db, SqliteDatabase::Mode mode) const;
+  StoreStatus checkHistory(SqliteDatabase& db) const;
+  StoreStatus errorFor(int code, const SqliteDatabase& db, std::string_view action) const;
+  std::string selectColumns() const;
+  void readRow(const SqliteStatement& stmt, DrawRecord& record) const;
+  StoreStatus insertRows(SqliteDatabase& db, std::span<const DrawRecord> records, bool backupFirst) const;
+  StoreResult<std::optional<DrawRecord>> firstRow(std::string_view where, Date date,
+                                                  std::string_view instance) const;
+
+  const GameProfile& profile_;
+  std::filesystem::path folder_;
+  SqliteDatabase readDb_;
+  SqliteStatement readStmt_;
+  DrawRecord current_;
+  bool atEnd_ = true;
+  bool synthetic_ = false;
+  StoreStatus walkStatus_;
+};
+
+}  // namespace quinova

@@ -1,0 +1,15 @@
+#pragma once
+// Number texts used across the windows and reports.
+
+#include <cstdint>
+#include <string>
+
+namespace quinova {
+
+// Decimal digits, no grouping.
+std::string plainDigits(std::int64_t value);
+// Thousands separators and no leading zeros, as the "#,###,###" family of
+// formats writes them; 0 gives an empty text.
+std::string groupedNumber(std::int64_t value);
+
+}  // namespace quinova

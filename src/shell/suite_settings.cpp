@@ -1,0 +1,35 @@
+#include "shell/suite_settings.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace quinova {
+
+namespace {
+const char* const kHomePageKey = "Launch/homePageAddress";
+const char* const kSoundKey = "Sound/enabled";
+}  // namespace
+
+SuiteSettings::SuiteSettings(QString file) : file_(std::move(file)) {
+  if (file_.isEmpty())
+    file_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/quinova/quinova.ini");
+}
+
+QString SuiteSettings::homePageAddress(const GameProfile& profile) const {
+  QSettings settings(file_, QSettings::IniFormat);
+  const QString value = settings.value(QString::fromLatin1(kHomePageKey)).toString().trimmed();
+  return value.isEmpty() ? QString::fromStdString(profile.homePageAddress) : value;
+}
+
+void SuiteSettings::setHomePageAddress(const QString& address) {
+  QSettings settings(file_, QSettings::IniFormat);
+  settings.setValue(QString::fromLatin1(kHomePageKey), address);
+}
+
+bool SuiteSettings::soundEnabled() const {
+  QSettings settings(file_, QSettings::IniFormat);
+  return settings.value(QString::fromLatin1(kSoundKey), true).toBool();
+}
+
+}  // namespace quinova
