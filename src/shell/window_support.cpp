@@ -1,0 +1,233 @@
+#include "shell/window_support.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+namespace quinova {
+
+QRect toPixels(const TwipsRect& r) {
+  return {twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height)};
+}
+
+void placeTwips(QWidget* widget, const TwipsRect& rect) { widget->setGeometry(toPixels(rect)); }
+
+void centreOnScreen(QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(available.center());
+  window->move(frame.topLeft());
+}
+
+QFont designFont(const DesignFont& font) {
+  QFont f(QString::fromLatin1(font.family));
+  f.setPointSizeF(font.points);
+  f.setBold(font.bold);
+  return f;
+}
+
+void installDesignFontSubstitutes() {
+  // The designs name Windows fonts; prefer metric twins where installed, then
+  // a condensed face so captions keep fitting their buttons.
+  const QStringList narrow = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                              QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
+  const QStringList wide = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+  const QStringList comic = {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")};
+  const QStringList families = QFontDatabase::families();
+  const auto installed = [&](const QStringList& wanted) {
+    QStringList present;
+    for (const QString& name : wanted)
+      if (families.contains(name, Qt::CaseInsensitive)) present << name;
+    return present.isEmpty() ? wanted : present;
+  };
+  for (const char* name : {"Arial", "MS Sans Serif", "Tahoma"})
+    QFont::insertSubstitutions(QString::fromLatin1(name), installed(narrow));
+  QFont::insertSubstitutions(QStringLiteral("Verdana"), installed(wide));
+  QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), installed(comic));
+}
+
+// --- ReportListView ---
+
+ReportListView::ReportListView(QWidget* parent) : QTreeWidget(parent) {
+  setRootIsDecorated(false);
+  setItemsExpandable(false);
+  setUniformRowHeights(true);
+  setAllColumnsShowFocus(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSortingEnabled(false);
+  header()->setStretchLastSection(false);
+  header()->setSectionsMovable(false);
+}
+
+void ReportListView::setColumns(std::span<const ListColumn> columns) {
+  QStringList headers;
+  alignments_.clear();
+  for (const ListColumn& c : columns) {
+    headers << c.header;
+    alignments_.push_back(c.alignment | Qt::AlignVCenter);
+  }
+  setColumnCount(static_cast<int>(columns.size()));
+  setHeaderLabels(headers);
+  for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+    const ListColumn& c = columns[static_cast<std::size_t>(i)];
+    setColumnWidth(i, c.widthPixels);
+    headerItem()->setTextAlignment(i, alignments_[static_cast<std::size_t>(i)]);
+  }
+}
+
+void ReportListView::setRows(const std::vector<QStringList>& rows) {
+  setUpdatesEnabled(false);
+  clear();
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(rows.size()));
+  const int columns = columnCount();
+  for (const QStringList& cells : rows) {
+    auto* item = new QTreeWidgetItem();
+    const int n = std::min(columns, static_cast<int>(cells.size()));
+    for (int c = 0; c < n; ++c) {
+      item->setText(c, cells[c]);
+      if (c < static_cast<int>(alignments_.size())) item->setTextAlignment(c, alignments_[static_cast<std::size_t>(c)]);
+    }
+    items.append(item);
+  }
+  addTopLevelItems(items);
+  setUpdatesEnabled(true);
+}
+
+QString ReportListView::cellText(int row, int column) const {
+  const QTreeWidgetItem* item = topLevelItem(row);
+  return item ? item->text(column) : QString();
+}
+
+void ReportListView::mousePressEvent(QMouseEvent* event) {
+  QTreeWidget::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (index.isValid()) emit rowClicked(index.row());
+}
+
+void ReportListView::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTreeWidget::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+void ReportListView::keyPressEvent(QKeyEvent* event) {
+  QTreeWidget::keyPressEvent(event);
+  // Moving through the rows with the keys selects them like a click.
+  const QModelIndex index = currentIndex();
+  if (index.isValid() && event->key() != Qt::Key_Escape) emit rowClicked(index.row());
+}
+
+// --- BallShape, ClickableImage ---
+
+BallShape::BallShape(QWidget* parent, QColor fill, int borderWidth)
+    : QWidget(parent), fill_(fill), borderWidth_(borderWidth) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BallShape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPen pen(Qt::black);
+  pen.setWidth(borderWidth_);
+  painter.setPen(pen);
+  painter.setBrush(fill_);
+  const qreal inset = borderWidth_ / 2.0 + 0.5;
+  painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+ClickableImage::ClickableImage(QWidget* parent) : QLabel(parent) {
+  setCursor(Qt::PointingHandCursor);
+  setAlignment(Qt::AlignCenter);
+}
+
+void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+// --- window order ---
+
+namespace {
+
+// Watches Show events of top-level windows for the whole application and
+// keeps them in the order of their latest showing.
+class WindowOrder final : public QObject {
+ public:
+  static WindowOrder& instance() {
+    static WindowOrder* order = [] {
+      auto* o = new WindowOrder(qApp);
+      qApp->installEventFilter(o);
+      return o;
+    }();
+    return *order;
+  }
+
+  std::vector<QPointer<QWidget>> newestFirst() {
+    std::vector<QPointer<QWidget>> out;
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
+      if (*it) out.push_back(*it);
+    return out;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (widget->isWindow() && !isTransient(widget)) remember(widget);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  explicit WindowOrder(QObject* parent) : QObject(parent) {}
+
+  static bool isTransient(const QWidget* w) {
+    const Qt::WindowType type = w->windowType();
+    return type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop;
+  }
+
+  void remember(QWidget* widget) {
+    shown_.erase(std::remove_if(shown_.begin(), shown_.end(),
+                                [widget](const QPointer<QWidget>& p) { return !p || p == widget; }),
+                 shown_.end());
+    shown_.emplace_back(widget);
+  }
+
+  std::vector<QPointer<QWidget>> shown_;
+};
+
+}  // namespace
+
+void trackWindowOrder() {
+  if (qApp) WindowOrder::instance();
+}
+
+void closeOtherWindowsNewestFirst(QWidget* keep) {
+  if (!qApp) return;
+  std::vector<QPointer<QWidget>> order = WindowOrder::instance().newestFirst();
+  // Windows that were never seen showing (opened before tracking began) go last.
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (std::find(order.begin(), order.end(), w) == order.end()) order.emplace_back(w);
+  }
+  for (const QPointer<QWidget>& w : order) {
+    if (!w || w == keep) continue;
+    const Qt::WindowType type = w->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) continue;
+    // A window that was never shown nor hidden on purpose is no open window
+    // of the program (an unused menu, a helper widget).
+    if (!w->isVisible() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
+    w->close();
+  }
+}
+
+}  // namespace quinova

@@ -1,0 +1,143 @@
+#pragma once
+// Pieces every main window and small window of the suite builds on, whatever
+// its game family:
+// - twips geometry (the window designs are measured in twips; 15 twips make
+//   one logical pixel) and the design fonts with their local stand-ins;
+// - ReportListView, a list in report view with column headers that tells a
+//   click on a row and a double click anywhere on it;
+// - BallShape (a filled circle with a border) and ClickableImage;
+// - the order in which the program's windows were opened, so that closing
+//   the main window can close every other window newest first;
+// - showSingleWindow, for windows that exist at most once.
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QWidget>
+#include <span>
+#include <vector>
+
+namespace quinova {
+
+// --- geometry ---
+
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int twipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// left, top, width, height in twips, as the window designs give them.
+struct TwipsRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+QRect toPixels(const TwipsRect& rect);
+// Places a control at its design position (relative to its parent).
+void placeTwips(QWidget* widget, const TwipsRect& rect);
+// Moves a window to the middle of the screen it is on.
+void centreOnScreen(QWidget* window);
+
+// --- fonts ---
+
+struct DesignFont {
+  const char* family = nullptr;  // nullptr: no font of its own
+  double points = 0;
+  bool bold = false;
+};
+
+QFont designFont(const DesignFont& font);
+// Maps the design fonts (Arial, MS Sans Serif, Tahoma, Verdana, Comic Sans MS)
+// to the nearest fonts this machine has. Call once after QApplication exists.
+void installDesignFontSubstitutes();
+
+// --- controls ---
+
+struct ListColumn {
+  QString header;
+  int widthPixels = 0;
+  Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+// A list in report view: rows of text cells under column headers, whole-row
+// selection, read-only. rowClicked tells the row of every click (also the
+// first click of a double click); doubleClicked fires for a double click
+// anywhere on the list, on a row or not, as the lookups expect.
+class ReportListView : public QTreeWidget {
+  Q_OBJECT
+ public:
+  explicit ReportListView(QWidget* parent = nullptr);
+
+  void setColumns(std::span<const ListColumn> columns);
+  // Replaces every row; cells beyond the columns are ignored.
+  void setRows(const std::vector<QStringList>& rows);
+  int rowCount() const { return topLevelItemCount(); }
+  QString cellText(int row, int column) const;
+
+ signals:
+  void rowClicked(int row);
+  void doubleClicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::vector<Qt::Alignment> alignments_;
+};
+
+// A circle with a border of the given width, filled.
+class BallShape : public QWidget {
+  Q_OBJECT
+ public:
+  explicit BallShape(QWidget* parent = nullptr, QColor fill = Qt::white, int borderWidth = 2);
+  QColor fillColor() const { return fill_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor fill_;
+  int borderWidth_;
+};
+
+// A picture that answers a click, with a pointing-hand mouse pointer.
+class ClickableImage : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ClickableImage(QWidget* parent = nullptr);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// --- windows of the program ---
+
+// Starts recording the order in which top-level windows are shown (idempotent;
+// needs a QApplication).
+void trackWindowOrder();
+// Closes every window of the program other than `keep` (hidden ones too), the
+// most recently opened first. Windows opened before tracking started come
+// last, in no particular order.
+void closeOtherWindowsNewestFirst(QWidget* keep);
+
+// Shows the one instance of a window: creates it through make() when there is
+// none (or it was closed and deleted), otherwise raises the existing one.
+template <typename W, typename Make>
+W* showSingleWindow(QPointer<W>& slot, Make make) {
+  if (!slot) slot = make();
+  slot->show();
+  slot->raise();
+  slot->activateWindow();
+  return slot;
+}
+
+}  // namespace quinova
