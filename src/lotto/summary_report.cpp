@@ -1,0 +1,84 @@
+#include "lotto/summary_report.h"
+
+#include <vector>
+
+#include "lotto/lotto_views.h"
+
+namespace quinova {
+
+namespace {
+
+enum class RowOrder { LeastDrawnFirst, MostDrawnFirst };
+
+struct SectionPlan {
+  const char* title;
+  const char* firstHeader;
+  RowOrder order;
+};
+
+void addSection(Report& report, const GameProfile& profile, const SectionPlan& plan,
+                const std::vector<NumberCount>& ranking, const std::vector<NumberTally>& tally) {
+  ReportSection& section = report.addSection();
+  section.add().text(plan.title);
+  section.addEmpty();
+  const std::string header = plan.firstHeader;
+  section.add()
+      .text(header)
+      .tab(kSummaryHeaderColumn2)
+      .text("Times Picked")
+      .tab(kSummaryHeaderColumn3)
+      .text("Last Date Picked");
+  section.add()
+      .text(std::string(header.size(), '_'))
+      .tab(kSummaryHeaderColumn2)
+      .text(std::string(12, '_'))
+      .tab(kSummaryHeaderColumn3)
+      .text(std::string(16, '_'));
+  section.addEmpty();
+
+  // Rankings hold entries 1..N; slot 0 is unused.
+  const int n = static_cast<int>(ranking.size()) - 1;
+  for (int k = 1; k <= n; ++k) {
+    const int i = plan.order == RowOrder::LeastDrawnFirst ? k : n + 1 - k;
+    const NumberCount& entry = ranking[static_cast<std::size_t>(i)];
+    // The date beside a number is always that number's own last date.
+    const bool known = entry.number >= 1 && entry.number < static_cast<int>(tally.size());
+    const std::string date =
+        known ? LastDrawnText(profile, tally[static_cast<std::size_t>(entry.number)].lastDrawn) : std::string();
+    section.add()
+        .number(entry.number)
+        .tab(kSummaryDataColumn2)
+        .number(entry.timesDrawn)
+        .tab(kSummaryDataColumn3)
+        .text(date);
+  }
+}
+
+}  // namespace
+
+Report WinningSummaryReport(const GameProfile& profile, const LottoStatistics& stats) {
+  Report report;
+  report.documentName = profile.appTitle + " Winning Number Summary";
+  report.fileBaseName = profile.programName + "-winning-number-summary";
+  switch (profile.id) {
+    case GameId::Zentarix:
+      addSection(report, profile, {"Numbers Picked Info", "Number", RowOrder::LeastDrawnFirst}, stats.mainRanking,
+                 stats.mainTally);
+      addSection(report, profile, {"Zentara Ball Numbers Picked Info", "ZentaraBall", RowOrder::LeastDrawnFirst},
+                 stats.extraRanking, stats.extraTally);
+      break;
+    case GameId::Hexavix:
+      addSection(report, profile,
+                 {"Numbers Picked Summary from History Data", "Number", RowOrder::LeastDrawnFirst},
+                 stats.mainRanking, stats.mainTally);
+      break;
+    default:
+      addSection(report, profile,
+                 {"Numbers Picked Summary from History Data", "Number", RowOrder::MostDrawnFirst},
+                 stats.mainRanking, stats.mainTally);
+      break;
+  }
+  return report;
+}
+
+}  // namespace quinova
