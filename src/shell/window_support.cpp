@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 
 namespace quinova {
@@ -16,15 +15,6 @@ QRect toPixels(const TwipsRect& r) {
 }
 
 void placeTwips(QWidget* widget, const TwipsRect& rect) { widget->setGeometry(toPixels(rect)); }
-
-void centreOnScreen(QWidget* window) {
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect available = screen->availableGeometry();
-  QRect frame = window->frameGeometry();
-  frame.moveCenter(available.center());
-  window->move(frame.topLeft());
-}
 
 QFont designFont(const DesignFont& font) {
   QFont f(QString::fromLatin1(font.family));
@@ -127,7 +117,7 @@ void ReportListView::keyPressEvent(QKeyEvent* event) {
   if (index.isValid() && event->key() != Qt::Key_Escape) emit rowClicked(index.row());
 }
 
-// --- BallShape, ClickableImage ---
+// --- BallShape ---
 
 BallShape::BallShape(QWidget* parent, QColor fill, int borderWidth)
     : QWidget(parent), fill_(fill), borderWidth_(borderWidth) {
@@ -143,91 +133,6 @@ void BallShape::paintEvent(QPaintEvent*) {
   painter.setBrush(fill_);
   const qreal inset = borderWidth_ / 2.0 + 0.5;
   painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
-}
-
-ClickableImage::ClickableImage(QWidget* parent) : QLabel(parent) {
-  setCursor(Qt::PointingHandCursor);
-  setAlignment(Qt::AlignCenter);
-}
-
-void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
-  QLabel::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-}
-
-// --- window order ---
-
-namespace {
-
-// Watches Show events of top-level windows for the whole application and
-// keeps them in the order of their latest showing.
-class WindowOrder final : public QObject {
- public:
-  static WindowOrder& instance() {
-    static WindowOrder* order = [] {
-      auto* o = new WindowOrder(qApp);
-      qApp->installEventFilter(o);
-      return o;
-    }();
-    return *order;
-  }
-
-  std::vector<QPointer<QWidget>> newestFirst() {
-    std::vector<QPointer<QWidget>> out;
-    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
-      if (*it) out.push_back(*it);
-    return out;
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-      auto* widget = static_cast<QWidget*>(watched);
-      if (widget->isWindow() && !isTransient(widget)) remember(widget);
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  explicit WindowOrder(QObject* parent) : QObject(parent) {}
-
-  static bool isTransient(const QWidget* w) {
-    const Qt::WindowType type = w->windowType();
-    return type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop;
-  }
-
-  void remember(QWidget* widget) {
-    shown_.erase(std::remove_if(shown_.begin(), shown_.end(),
-                                [widget](const QPointer<QWidget>& p) { return !p || p == widget; }),
-                 shown_.end());
-    shown_.emplace_back(widget);
-  }
-
-  std::vector<QPointer<QWidget>> shown_;
-};
-
-}  // namespace
-
-void trackWindowOrder() {
-  if (qApp) WindowOrder::instance();
-}
-
-void closeOtherWindowsNewestFirst(QWidget* keep) {
-  if (!qApp) return;
-  std::vector<QPointer<QWidget>> order = WindowOrder::instance().newestFirst();
-  // Windows that were never seen showing (opened before tracking began) go last.
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (std::find(order.begin(), order.end(), w) == order.end()) order.emplace_back(w);
-  }
-  for (const QPointer<QWidget>& w : order) {
-    if (!w || w == keep) continue;
-    const Qt::WindowType type = w->windowType();
-    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) continue;
-    // A window that was never shown nor hidden on purpose is no open window
-    // of the program (an unused menu, a helper widget).
-    if (!w->isVisible() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
-    w->close();
-  }
 }
 
 }  // namespace quinova

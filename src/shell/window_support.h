@@ -5,14 +5,13 @@
 //   one logical pixel) and the design fonts with their local stand-ins;
 // - ReportListView, a list in report view with column headers that tells a
 //   click on a row and a double click anywhere on it;
-// - BallShape (a filled circle with a border) and ClickableImage;
-// - the order in which the program's windows were opened, so that closing
-//   the main window can close every other window newest first;
+// - BallShape, a filled circle with a border;
 // - showSingleWindow, for windows that exist at most once.
+// Closing every other window newest first is in shell/window_closing.h
+// (closeOtherWindows), centring a window in shell/shell_layout.h.
 
 #include <QColor>
 #include <QFont>
-#include <QLabel>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
@@ -39,8 +38,6 @@ struct TwipsRect {
 QRect toPixels(const TwipsRect& rect);
 // Places a control at its design position (relative to its parent).
 void placeTwips(QWidget* widget, const TwipsRect& rect);
-// Moves a window to the middle of the screen it is on.
-void centreOnScreen(QWidget* window);
 
 // --- fonts ---
 
@@ -106,28 +103,7 @@ class BallShape : public QWidget {
   int borderWidth_;
 };
 
-// A picture that answers a click, with a pointing-hand mouse pointer.
-class ClickableImage : public QLabel {
-  Q_OBJECT
- public:
-  explicit ClickableImage(QWidget* parent = nullptr);
-
- signals:
-  void clicked();
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
 // --- windows of the program ---
-
-// Starts recording the order in which top-level windows are shown (idempotent;
-// needs a QApplication).
-void trackWindowOrder();
-// Closes every window of the program other than `keep` (hidden ones too), the
-// most recently opened first. Windows opened before tracking started come
-// last, in no particular order.
-void closeOtherWindowsNewestFirst(QWidget* keep);
 
 // Shows the one instance of a window: creates it through make() when there is
 // none (or it was closed and deleted), otherwise raises the existing one.
