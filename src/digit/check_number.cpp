@@ -1,0 +1,103 @@
+#include "digit/check_number.h"
+
+#include "core/number_format.h"
+#include "digit/digit_texts.h"
+
+namespace quinova {
+
+namespace {
+
+const Date kCheckNeverCutoff = makeDate(1996, 1, 1);
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool allDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!isDigit(c)) return false;
+  return true;
+}
+
+}  // namespace
+
+CheckAnswer ParseCheckAnswer(const GameProfile& profile, std::string_view answer) {
+  CheckAnswer result;
+  if (answer.empty()) return result;
+  std::size_t begin = 0;
+  std::size_t end = answer.size();
+  while (begin < end && isBlank(answer[begin])) ++begin;
+  while (end > begin && isBlank(answer[end - 1])) --end;
+  std::string_view text = answer.substr(begin, end - begin);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (!allDigits(text)) {
+    result.kind = CheckAnswerKind::NotNumeric;
+    return result;
+  }
+  // More digits than the game has would put other digits in the big labels
+  // than the number checked (00070 is 70, not 0007): out of range as well.
+  if (negative || text.size() != static_cast<std::size_t>(profile.ballCount)) {
+    result.kind = CheckAnswerKind::OutOfRange;
+    return result;
+  }
+  result.kind = CheckAnswerKind::Valid;
+  result.digits = std::string(text);
+  for (char c : text) result.number = result.number * 10 + (c - '0');
+  return result;
+}
+
+std::string checkDateText(Date lastDrawn) {
+  return lastDrawn <= kCheckNeverCutoff ? std::string("Never") : dateText(lastDrawn);
+}
+
+DigitView checkNumberView(const GameProfile& profile, const DigitStatistics& stats,
+                          const CheckAnswer& answer) {
+  const DigitTexts& t = digitTexts(profile);
+  const StraightStat& stat = stats.straightStats[static_cast<std::size_t>(answer.number)];
+  DigitView view;
+  view.title = "Number You Are Checking";
+  view.hint = "Winning History Data for " + answer.digits;
+  for (char c : answer.digits) view.bigLabels.emplace_back(1, c);
+  view.rows.push_back(t.rowLead + answer.digits + blanks(t.askedGap1) + plainDigits(stat.timesDrawn) +
+                      blanks(t.askedGap2) + checkDateText(stat.lastDrawn));
+  view.rows.push_back(" ");
+  return view;
+}
+
+DetailsRequest detailsRequestForRow(const GameProfile& profile, std::string_view row) {
+  DetailsRequest request;
+  const std::string_view tail = row.size() > 8 ? row.substr(row.size() - 8) : row;
+  if (tail.find("Nev") != std::string_view::npos) {
+    request.kind = DetailsRequestKind::NeverWon;
+    return request;
+  }
+  const std::size_t start = digitTexts(profile).rowStraightStart;
+  if (row.size() < start) return request;
+  const std::string_view straight = row.substr(start, static_cast<std::size_t>(profile.ballCount));
+  if (straight.size() == static_cast<std::size_t>(profile.ballCount) && allDigits(straight)) {
+    request.kind = DetailsRequestKind::Straight;
+    request.straight = std::string(straight);
+  }
+  return request;
+}
+
+std::vector<DetailsRow> detailsRows(const std::vector<DrawRecord>& drawings) {
+  std::vector<DetailsRow> rows;
+  rows.reserve(drawings.size());
+  for (const DrawRecord& d : drawings) rows.push_back({d.strNum, dateText(d.gameDate), d.instance});
+  return rows;
+}
+
+std::string detailsTitle(std::string_view straight) {
+  return "Winning History Details for: " + std::string(straight);
+}
+
+}  // namespace quinova

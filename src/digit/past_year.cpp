@@ -1,0 +1,38 @@
+#include "digit/past_year.h"
+
+#include <utility>
+
+#include "core/number_format.h"
+
+namespace quinova {
+
+void SortPastYear(std::vector<PastYearEntry>& list) {
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (list[i].drawDate < list[j].drawDate) std::swap(list[i], list[j]);
+}
+
+std::vector<std::string> pastYearRows(const std::vector<PastYearEntry>& list) {
+  std::vector<std::string> rows;
+  rows.reserve(list.size());
+  for (const PastYearEntry& e : list) {
+    if (e.text.empty()) continue;
+    const bool wide = e.count >= 10;
+    rows.push_back(" " + e.text + blanks(wide ? 4 : 5) + plainDigits(e.count) + blanks(wide ? 5 : 6) +
+                   dateText(e.drawDate));
+  }
+  return rows;
+}
+
+DigitView pastYearView(const GameProfile& profile, const std::vector<PastYearEntry>& list) {
+  DigitView view;
+  view.title = "See Past Year Info Below";
+  view.hint = "Winning Numbers for Past Year";
+  view.bigLabels.assign(static_cast<std::size_t>(profile.ballCount), std::string());
+  view.rows = pastYearRows(list);
+  view.games = "Total Games: " + plainDigits(static_cast<std::int64_t>(list.size()));
+  return view;
+}
+
+}  // namespace quinova

@@ -1,0 +1,24 @@
+#pragma once
+// tetravix's Past Year view: the drawings of the past 365 days, newest first.
+
+#include <string>
+#include <vector>
+
+#include "core/game_profile.h"
+#include "digit/digit_statistics.h"
+#include "digit/digit_views.h"
+
+namespace quinova {
+
+// Exchange sort, newest first: a slot only moves past one whose date is
+// strictly later, so equal dates keep the order this procedure leaves.
+void SortPastYear(std::vector<PastYearEntry>& list);
+
+// " " + text + blanks + count + blanks + date; counts of 10 and more take one
+// blank less on each side.
+std::vector<std::string> pastYearRows(const std::vector<PastYearEntry>& list);
+
+// The Past Year view of the list in its current order.
+DigitView pastYearView(const GameProfile& profile, const std::vector<PastYearEntry>& list);
+
+}  // namespace quinova
