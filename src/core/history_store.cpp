@@ -162,11 +162,27 @@ StoreStatus HistoryStore::openChecked(SqliteDatabase& db, SqliteDatabase::Mode m
   if (!fs::is_regular_file(file, ec))
     return StoreStatus::failure(StoreErrorKind::NotHistory,
                                 "The history file " + quoted(file) + " is not a regular file.");
+  if (mode == SqliteDatabase::Mode::ReadOnly) rollBackInterruptedWrite(file);
   const int rc = db.open(file, mode);
   if (rc != SQLITE_OK) return errorFor(rc, db, "opened");
   StoreStatus status = checkHistory(db);
   if (!status) db.close();
   return status;
+}
+
+void HistoryStore::rollBackInterruptedWrite(const fs::path& file) const {
+  // A program killed in the middle of an append leaves a hot journal, and only
+  // a writing connection may roll it back: a read-only handle would call the
+  // file read-only until the next append. A short writing connection that
+  // reads the schema rolls the journal back first. A journal that belongs to
+  // a live writer is not hot, and the read leaves it alone.
+  fs::path journal = file;
+  journal += "-journal";
+  std::error_code ec;
+  if (!fs::is_regular_file(journal, ec) || fs::file_size(journal, ec) == 0 || ec) return;
+  SqliteDatabase db;
+  if (db.open(file, SqliteDatabase::Mode::ReadWrite) != SQLITE_OK) return;
+  db.exec("SELECT count(*) FROM sqlite_master");
 }
 
 StoreStatus HistoryStore::createEmpty() {
@@ -280,6 +296,12 @@ StoreResult<std::optional<DrawRecord>> HistoryStore::firstRow(std::string_view w
   SqliteDatabase db;
   StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadOnly);
   if (!status) return status;
+  return firstRowOn(db, where, date, instance);
+}
+
+StoreResult<std::optional<DrawRecord>> HistoryStore::firstRowOn(const SqliteDatabase& db,
+                                                                std::string_view where, Date date,
+                                                                std::string_view instance) const {
   // rowid order: the first row that meets the criterion in stored order.
   SqliteStatement stmt =
       db.prepare("SELECT " + selectColumns() + " FROM GameData WHERE " + std::string(where) + " ORDER BY rowid LIMIT 1");
@@ -294,10 +316,14 @@ StoreResult<std::optional<DrawRecord>> HistoryStore::firstRow(std::string_view w
   return std::optional<DrawRecord>{record};
 }
 
+namespace {
+constexpr std::string_view kDateCriterion = "GameDate = ?1";
+constexpr std::string_view kDateAndInstanceCriterion = "GameDate = ?1 AND Instance = ?2 COLLATE NOCASE";
+}  // namespace
+
 StoreResult<std::optional<DrawRecord>> HistoryStore::findDrawing(Date date, std::string_view instance) const {
-  if (profile_.isDigit() && !instance.empty())
-    return firstRow("GameDate = ?1 AND Instance = ?2 COLLATE NOCASE", date, instance);
-  return firstRow("GameDate = ?1", date, {});
+  if (profile_.isDigit() && !instance.empty()) return firstRow(kDateAndInstanceCriterion, date, instance);
+  return firstRow(kDateCriterion, date, {});
 }
 
 StoreResult<std::optional<DrawRecord>> HistoryStore::drawingOnDate(std::string_view text) const {
@@ -351,14 +377,24 @@ StoreStatus HistoryStore::makeBackup() const {
   std::error_code ec;
   fs::remove(temporary, ec);
   SqliteDatabase copy;
+  // A copy cut short by a killed program may have left its journal behind.
+  fs::path temporaryJournal = temporary;
+  temporaryJournal += "-journal";
+  fs::remove(temporaryJournal, ec);
   int rc = copy.open(temporary, SqliteDatabase::Mode::Create);
   if (rc != SQLITE_OK) return failed(sqlite3_errstr(rc));
   sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
   if (!backup) return failed(copy.errorMessage());
   // The source is read under one lock to the end, so the copy is consistent.
+  // Another program's lock is waited for about as long as the busy timeout,
+  // not for ever.
+  int busyRetries = 60;
   do {
     rc = sqlite3_backup_step(backup, -1);
-    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+      if (--busyRetries < 0) break;
+      sqlite3_sleep(50);
+    }
   } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
   const int finish = sqlite3_backup_finish(backup);
   if (rc != SQLITE_DONE || finish != SQLITE_OK) return failed(sqlite3_errstr(rc == SQLITE_DONE ? finish : rc));
@@ -369,7 +405,7 @@ StoreStatus HistoryStore::makeBackup() const {
 }
 
 StoreStatus HistoryStore::insertRows(SqliteDatabase& db, std::span<const DrawRecord> records,
-                                     bool backupFirst) const {
+                                     bool backupFirst, std::optional<DrawRecord>* alreadyStored) const {
   std::string columns = "GameDate";
   std::string values = "?1";
   int index = 1;
@@ -388,6 +424,19 @@ StoreStatus HistoryStore::insertRows(SqliteDatabase& db, std::span<const DrawRec
   // history as it stood just before this append.
   int rc = db.exec("BEGIN IMMEDIATE");
   if (rc != SQLITE_OK) return errorFor(rc, db, "written");
+  if (alreadyStored) {
+    // Looked for under the write lock: what is found here is what the append
+    // would have doubled.
+    const DrawRecord& record = records.front();
+    auto found = profile_.isDigit() ? firstRowOn(db, kDateAndInstanceCriterion, record.gameDate, record.instance)
+                                    : firstRowOn(db, kDateCriterion, record.gameDate, {});
+    if (!found.ok() || found.value()) {
+      db.exec("ROLLBACK");
+      if (!found.ok()) return found.status();
+      *alreadyStored = found.value();
+      return StoreStatus::success();
+    }
+  }
   if (backupFirst) {
     const StoreStatus backup = makeBackup();
     if (!backup) {
@@ -432,6 +481,16 @@ StoreStatus HistoryStore::append(const DrawRecord& record) const {
   StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadWrite);
   if (!status) return status;
   return insertRows(db, std::span<const DrawRecord>(&record, 1), true);
+}
+
+StoreResult<std::optional<DrawRecord>> HistoryStore::appendNew(const DrawRecord& record) const {
+  SqliteDatabase db;
+  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadWrite);
+  if (!status) return status;
+  std::optional<DrawRecord> stored;
+  status = insertRows(db, std::span<const DrawRecord>(&record, 1), true, &stored);
+  if (!status) return status;
+  return stored;
 }
 
 StoreStatus HistoryStore::appendBatch(std::span<const DrawRecord> records) const {

@@ -78,6 +78,11 @@ class HistoryStore final : public DrawingCursor {
   // Backup (where the profile keeps one), then one transaction adding the
   // row. A failed backup appends nothing.
   StoreStatus append(const DrawRecord& record) const;
+  // Like append, but a drawing whose date (digit games: date and instance) is
+  // already stored is refused: nothing is written, no backup is made, and the
+  // stored drawing comes back. Nothing comes back when the row was added. The
+  // test runs under the write lock, so no other writer slips in between.
+  StoreResult<std::optional<DrawRecord>> appendNew(const DrawRecord& record) const;
   // Many rows in one transaction, without a backup: for the sample generator.
   StoreStatus appendBatch(std::span<const DrawRecord> records) const;
   // Marks the file as written by the sample generator.
@@ -92,9 +97,13 @@ class HistoryStore final : public DrawingCursor {
   StoreStatus errorFor(int code, const SqliteDatabase& db, std::string_view action) const;
   std::string selectColumns() const;
   void readRow(const SqliteStatement& stmt, DrawRecord& record) const;
-  StoreStatus insertRows(SqliteDatabase& db, std::span<const DrawRecord> records, bool backupFirst) const;
+  StoreStatus insertRows(SqliteDatabase& db, std::span<const DrawRecord> records, bool backupFirst,
+                         std::optional<DrawRecord>* alreadyStored = nullptr) const;
   StoreResult<std::optional<DrawRecord>> firstRow(std::string_view where, Date date,
                                                   std::string_view instance) const;
+  StoreResult<std::optional<DrawRecord>> firstRowOn(const SqliteDatabase& db, std::string_view where,
+                                                    Date date, std::string_view instance) const;
+  void rollBackInterruptedWrite(const std::filesystem::path& file) const;
 
   const GameProfile& profile_;
   std::filesystem::path folder_;
