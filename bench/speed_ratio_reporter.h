@@ -1,0 +1,43 @@
+#pragma once
+// Console output of Google Benchmark plus, at the end, the ratios between
+// named runs of the same program (engine beside the straightforward port,
+// all threads beside one), so the goals can be read off one run.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quinova::bench {
+
+class SpeedRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const auto it = run.counters.find("items_per_second");
+      if (it != run.counters.end() && run.run_type == Run::RT_Iteration) rates_[run.run_name.function_name] = it->second;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  double rate(const std::string& name) const {
+    const auto it = rates_.find(name);
+    return it == rates_.end() ? 0.0 : double(it->second);
+  }
+
+  // Prints "what: a / b = ratio (goal)" for each (a, b) pair.
+  void printRatio(const char* what, const std::string& a, const std::string& b, double goal) const {
+    const double ra = rate(a), rb = rate(b);
+    if (ra <= 0 || rb <= 0) return;
+    std::printf("%-34s %10.1fM/s / %8.1fM/s = %6.2fx (goal %.1fx) %s\n", what, ra / 1e6, rb / 1e6, ra / rb, goal,
+                ra / rb >= goal ? "met" : "NOT MET");
+  }
+
+ private:
+  std::map<std::string, double> rates_;
+};
+
+}  // namespace quinova::bench

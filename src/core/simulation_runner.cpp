@@ -1,0 +1,204 @@
+#include "core/simulation_runner.h"
+
+#include <algorithm>
+
+#include "core/number_format.h"
+
+namespace quinova {
+
+// Each worker's state sits on cache lines of its own, so that one worker's
+// writes never slow another down.
+struct alignas(64) SimulationRunner::Worker {
+  RandomSource random;
+  // Padded on both sides for the same reason; tallies start at kPad.
+  static constexpr std::size_t kPad = 16;
+  std::vector<std::uint32_t> storage;
+  alignas(64) std::atomic<std::int64_t> done{0};
+
+  std::uint32_t* tallies() { return storage.data() + kPad; }
+  const std::uint32_t* tallies() const { return storage.data() + kPad; }
+};
+
+SimulationRunner::SimulationRunner(std::unique_ptr<const SimulationKernel> kernel, const RandomSource& seed,
+                                   Options options)
+    : kernel_(std::move(kernel)), options_(options) {
+  threadCount_ = options_.threads != 0 ? options_.threads : std::max(1u, std::thread::hardware_concurrency());
+  if (options_.batch == 0) options_.batch = kSimulationBatch;
+  RandomSource stream = seed;
+  for (unsigned i = 0; i < threadCount_; ++i) {
+    auto worker = std::make_unique<Worker>();
+    stream.jump();
+    worker->random = stream;
+    worker->storage.assign(kernel_->tallySize() + 2 * Worker::kPad, 0);
+    workers_.push_back(std::move(worker));
+  }
+}
+
+SimulationRunner::~SimulationRunner() {
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+    updateHold();
+  }
+  wake_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
+void SimulationRunner::updateHold() {
+  hold_.store(stopRequested_ || paused_ || quit_, std::memory_order_relaxed);
+}
+
+void SimulationRunner::ensureThreads() {
+  if (!threads_.empty()) return;
+  threads_.reserve(workers_.size());
+  for (auto& worker : workers_) threads_.emplace_back([this, w = worker.get()] { workerLoop(*w); });
+}
+
+void SimulationRunner::start() {
+  {
+    std::lock_guard lock(mutex_);
+    started_ = true;
+    stopRequested_ = false;
+    updateHold();
+  }
+  ensureThreads();
+  wake_.notify_all();
+}
+
+void SimulationRunner::requestStop() {
+  std::lock_guard lock(mutex_);
+  if (!started_) return;
+  stopRequested_ = true;
+  updateHold();
+}
+
+void SimulationRunner::pause() {
+  std::lock_guard lock(mutex_);
+  paused_ = true;
+  updateHold();
+}
+
+void SimulationRunner::resume() {
+  {
+    std::lock_guard lock(mutex_);
+    paused_ = false;
+    updateHold();
+  }
+  wake_.notify_all();
+}
+
+bool SimulationRunner::allParked() const {
+  return parked_.load(std::memory_order_acquire) == static_cast<unsigned>(threads_.size());
+}
+
+bool SimulationRunner::reset() {
+  const RunnerPhase phase = status().phase;
+  if (phase != RunnerPhase::Idle && phase != RunnerPhase::Stopped && phase != RunnerPhase::Capped) return false;
+  std::lock_guard lock(mutex_);
+  for (auto& worker : workers_) {
+    std::fill(worker->storage.begin(), worker->storage.end(), 0u);
+    worker->done.store(0, std::memory_order_relaxed);
+  }
+  claimed_.store(0, std::memory_order_relaxed);
+  started_ = false;
+  stopRequested_ = false;
+  updateHold();
+  return true;
+}
+
+std::int64_t SimulationRunner::count() const {
+  std::int64_t total = 0;
+  for (const auto& worker : workers_) total += worker->done.load(std::memory_order_acquire);
+  return total;
+}
+
+RunnerStatus SimulationRunner::status() const {
+  RunnerStatus s;
+  s.count = count();
+  s.paused = paused_;
+  if (!started_) {
+    s.phase = RunnerPhase::Idle;
+  } else if (s.count >= options_.cap && allParked()) {
+    s.phase = RunnerPhase::Capped;
+  } else if (stopRequested_) {
+    s.phase = allParked() ? RunnerPhase::Stopped : RunnerPhase::Stopping;
+  } else {
+    s.phase = RunnerPhase::Running;
+  }
+  // Parked workers have published every drawing; read the count again so
+  // that it cannot lag behind the phase.
+  if (s.settled()) s.count = count();
+  return s;
+}
+
+std::vector<std::int64_t> SimulationRunner::tallies() const {
+  const RunnerStatus s = status();
+  if (s.phase != RunnerPhase::Idle && !s.settled()) return {};
+  std::vector<std::int64_t> sum(kernel_->tallySize(), 0);
+  for (const auto& worker : workers_) {
+    const std::uint32_t* t = worker->tallies();
+    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += t[i];
+  }
+  return sum;
+}
+
+bool SimulationRunner::waitUntilSettled(std::chrono::milliseconds timeout) const {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::unique_lock lock(mutex_);
+  while (!status().settled()) {
+    if (parkedChanged_.wait_until(lock, deadline) == std::cv_status::timeout) return status().settled();
+  }
+  return true;
+}
+
+void SimulationRunner::workerLoop(Worker& worker) {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    parked_.fetch_add(1, std::memory_order_release);
+    parkedChanged_.notify_all();
+    wake_.wait(lock, [&] {
+      return quit_ || (!stopRequested_ && !paused_ && claimed_.load(std::memory_order_relaxed) < options_.cap);
+    });
+    if (quit_) return;
+    parked_.fetch_sub(1, std::memory_order_relaxed);
+    lock.unlock();
+    drawBatches(worker);
+    lock.lock();
+  }
+}
+
+void SimulationRunner::drawBatches(Worker& worker) {
+  std::uint32_t* tallies = worker.tallies();
+  while (!hold_.load(std::memory_order_relaxed)) {
+    std::int64_t first = claimed_.load(std::memory_order_relaxed);
+    std::int64_t n = 0;
+    do {
+      n = std::min<std::int64_t>(options_.batch, options_.cap - first);
+      if (n <= 0) return;
+    } while (!claimed_.compare_exchange_weak(first, first + n, std::memory_order_relaxed));
+    kernel_->simulate(worker.random, static_cast<std::uint32_t>(n), tallies);
+    worker.done.store(worker.done.load(std::memory_order_relaxed) + n, std::memory_order_release);
+  }
+}
+
+SimulatorButtons simulatorButtons(SimulatorState state, bool startLiveWhileRunning) {
+  switch (state) {
+    case SimulatorState::NotReady:
+      return {"Start", false, false, false, SimulatorFocus::Unchanged};
+    case SimulatorState::Ready:
+      return {"Start", true, false, false, SimulatorFocus::Unchanged};
+    case SimulatorState::Running:
+      return {"Re-Start", startLiveWhileRunning, true, false, SimulatorFocus::Stop};
+    case SimulatorState::Stopping:
+      return {"Re-Start", false, false, false, SimulatorFocus::Unchanged};
+    case SimulatorState::Stopped:
+      return {"Re-Start", true, false, true, SimulatorFocus::Continue};
+    case SimulatorState::Capped:
+      return {"Re-Start", true, false, false, SimulatorFocus::Start};
+  }
+  return {};
+}
+
+std::string simulationProgressText(std::int64_t count) { return "Simulations: " + groupedNumber(count); }
+
+}  // namespace quinova

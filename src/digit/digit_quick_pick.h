@@ -1,0 +1,44 @@
+#pragma once
+// The digit Quick Pick: one random straight number, revealed digit by digit
+// with a sound, and what the history says about it and its digits.
+//
+// DigitQuickPickDraw draws at once and returns the pick as data; the window
+// plays it: lock pick.controls, write the titles and Games, hide the big
+// labels, then one timer-driven step per entry of pick.reveal (caption, show,
+// sound, then a pause of at least half a second of elapsed time where asked
+// for), then pick.view.rows, then restore the controls. During a simulation
+// the window pauses the run for the whole reveal.
+
+#include <string>
+#include <vector>
+
+#include "core/game_profile.h"
+#include "core/random_source.h"
+#include "core/simulation_runner.h"
+#include "digit/digit_statistics.h"
+#include "digit/digit_views.h"
+
+namespace quinova {
+
+struct DigitRevealStep {
+  int label = 0;  // big label 0.. (Label1, Label2, Label3(0), Label3(1)) over Shape1(label)
+  std::string text;
+  bool pauseAfter = true;
+  friend bool operator==(const DigitRevealStep&, const DigitRevealStep&) = default;
+};
+
+struct DigitQuickPick {
+  std::vector<int> digits;  // in drawing order
+  std::string pickText;     // "0712"
+  int number = 0;           // 712
+  DigitView view;           // titles, the digits as big labels, the rows, Games
+  std::vector<DigitRevealStep> reveal;
+  PickControls controls;
+};
+
+// The pick's date: "Never" on or before 1/1/1996 (never drawn too).
+std::string quickPickDateText(Date lastDrawn);
+
+DigitQuickPick DigitQuickPickDraw(const GameProfile& profile, const DigitStatistics& stats, RandomSource& random);
+
+}  // namespace quinova

@@ -1,0 +1,260 @@
+#include "digit/digit_simulator.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/number_format.h"
+#include "digit/digit_views.h"
+
+namespace quinova {
+
+namespace {
+
+using Wide = unsigned __int128;
+
+constexpr std::uint64_t power(std::uint64_t base, int exponent) {
+  std::uint64_t p = 1;
+  for (int i = 0; i < exponent; ++i) p *= base;
+  return p;
+}
+
+// M straight numbers of 0..Range-1 out of one 64-bit value: the mixed-radix
+// digits of floor(x * Range^M / 2^64), with the exact bounded draw's
+// rejection of a low word below 2^64 mod Range^M (see the lotto simulator).
+template <std::uint64_t Range, int M>
+inline void drawStraights(RandomSource& random, std::uint32_t (&out)[M]) {
+  constexpr std::uint64_t kAll = power(Range, M);
+  static_assert(kAll / power(Range, M - 1) == Range, "ranges overflow 64 bits");
+  constexpr std::uint64_t kReject = (0 - kAll) % kAll;
+  for (;;) {
+    std::uint64_t x = random.next64();
+#pragma GCC unroll 8
+    for (int m = 0; m < M; ++m) {
+      const Wide w = static_cast<Wide>(x) * Range;
+      out[m] = static_cast<std::uint32_t>(w >> 64);
+      x = static_cast<std::uint64_t>(w);
+    }
+    if (__builtin_expect(x >= kReject, 1)) return;
+  }
+}
+
+// ternavix takes five straight numbers from a value (10^15 of 2^64: a value
+// is rejected about once in twenty thousand), tetravix four (10^16).
+template <std::uint64_t Range, int PerValue>
+class DigitKernel final : public SimulationKernel {
+ public:
+  std::size_t tallySize() const override { return Range; }
+
+  void simulate(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) const override {
+    RandomSource local = random;
+    std::uint32_t d = 0;
+    for (; d + PerValue <= drawings; d += PerValue) {
+      std::uint32_t n[PerValue];
+      drawStraights<Range, PerValue>(local, n);
+#pragma GCC unroll 8
+      for (int m = 0; m < PerValue; ++m) ++tallies[n[m]];
+    }
+    for (; d < drawings; ++d) {
+      std::uint32_t n[1];
+      drawStraights<Range, 1>(local, n);
+      ++tallies[n[0]];
+    }
+    random = local;
+  }
+};
+
+bool fourDigits(const GameProfile& profile) { return profile.ballCount == 4; }
+
+std::int32_t clampCount(std::int64_t v) {
+  return static_cast<std::int32_t>(std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::string resultRow(const GameProfile& profile, const RankEntry& entry, const DigitStatistics& stats) {
+  const bool four = fourDigits(profile);
+  const std::string lead = four ? " " : "  ";
+  const int gap1 = four ? 7 : 24;
+  const int gap2 = four ? 6 : 16;
+  // The row's text names the straight number whose history date it shows.
+  int number = 0;
+  for (char c : entry.text) number = number * 10 + (c - '0');
+  const Date last = stats.straightStats.empty() ? kZeroDate
+                                                : stats.straightStats[static_cast<std::size_t>(number)].lastDrawn;
+  return lead + entry.text + blanks(gap1) + plainDigits(entry.count) + blanks(gap2) + simulationDateText(last);
+}
+
+}  // namespace
+
+DigitSimulationState emptyDigitSimulationState(const GameProfile& profile) {
+  DigitSimulationState state;
+  state.simStraightCount.assign(static_cast<std::size_t>(straightNumberCount(profile)), 0);
+  return state;
+}
+
+std::vector<int> drawSimulatedDigits(const GameProfile& profile, RandomSource& random) {
+  std::uint32_t n[1];
+  if (fourDigits(profile))
+    drawStraights<10000, 1>(random, n);
+  else
+    drawStraights<1000, 1>(random, n);
+  std::vector<int> digits(static_cast<std::size_t>(profile.ballCount));
+  std::uint32_t v = n[0];
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it, v /= 10) *it = static_cast<int>(v % 10);
+  return digits;
+}
+
+void SimulateDigitDrawing(DigitSimulationState& state, const GameProfile& profile, RandomSource& random) {
+  int n = 0;
+  for (int d : drawSimulatedDigits(profile, random)) {
+    ++state.simDigitCount[static_cast<std::size_t>(d)];
+    n = n * 10 + d;
+  }
+  ++state.simStraightCount[static_cast<std::size_t>(n)];
+  ++state.simCount;
+}
+
+std::unique_ptr<SimulationKernel> makeDigitKernel(const GameProfile& profile) {
+  if (fourDigits(profile)) return std::make_unique<DigitKernel<10000, 4>>();
+  return std::make_unique<DigitKernel<1000, 5>>();
+}
+
+std::array<std::int64_t, 10> digitCountsFromStraights(const GameProfile& profile,
+                                                      const std::vector<std::int32_t>& straightCount) {
+  std::array<std::int64_t, 10> counts{};
+  for (std::size_t n = 0; n < straightCount.size(); ++n) {
+    if (straightCount[n] == 0) continue;
+    std::size_t v = n;
+    for (int k = 0; k < profile.ballCount; ++k, v /= 10) counts[v % 10] += straightCount[n];
+  }
+  return counts;
+}
+
+DigitSimulator::DigitSimulator(const GameProfile& profile, RandomSource& random, Options options)
+    : profile_(profile),
+      random_(random),
+      runner_(makeDigitKernel(profile), random,
+              {options.cap > 0 ? options.cap : kDigitSimulationCap, options.threads, kSimulationBatch}),
+      state_(emptyDigitSimulationState(profile)) {}
+
+SimulatorButtons DigitSimulator::buttons() const {
+  return simulatorButtons(simulatorState_, profile_.id == GameId::Ternavix);
+}
+
+void DigitSimulator::historyLoaded() {
+  if (simulatorState_ == SimulatorState::NotReady) simulatorState_ = SimulatorState::Ready;
+}
+
+DigitSimulator::StartResult DigitSimulator::StartSimulation() {
+  StartResult result;
+  switch (simulatorState_) {
+    case SimulatorState::Ready:
+      break;
+    case SimulatorState::Running:
+      // ternavix's Start stays enabled: a press leaves the run going.
+      result.running = true;
+      return result;
+    case SimulatorState::Stopped:
+    case SimulatorState::Capped:
+      if (!state_.simStopped) break;
+      runner_.reset();
+      state_ = emptyDigitSimulationState(profile_);
+      shownCount_ = 0;
+      result.reset = true;
+      result.gamesText = fourDigits(profile_) ? "Total Games:" : "Game #:";
+      break;
+    default:
+      return result;
+  }
+  runner_.start();
+  simulatorState_ = SimulatorState::Running;
+  result.running = true;
+  return result;
+}
+
+bool DigitSimulator::ContinueSimulation() {
+  if (simulatorState_ != SimulatorState::Stopped) return false;
+  state_.simStopped = false;
+  return StartSimulation().running;
+}
+
+void DigitSimulator::StopSimulation() {
+  if (simulatorState_ != SimulatorState::Running) return;
+  runner_.requestStop();
+  simulatorState_ = SimulatorState::Stopping;
+}
+
+DigitSimulator::Tick DigitSimulator::poll() {
+  Tick tick;
+  const RunnerStatus status = runner_.status();
+  if (status.count != shownCount_) {
+    shownCount_ = status.count;
+    tick.progressText = simulationProgressText(status.count);
+  }
+  const bool active = simulatorState_ == SimulatorState::Running || simulatorState_ == SimulatorState::Stopping;
+  if (active && status.settled()) {
+    const std::vector<std::int64_t> tallies = runner_.tallies();
+    for (std::size_t n = 0; n < state_.simStraightCount.size(); ++n)
+      state_.simStraightCount[n] = static_cast<std::int32_t>(tallies[n]);
+    state_.simDigitCount = digitCountsFromStraights(profile_, state_.simStraightCount);
+    state_.simCount = static_cast<std::int32_t>(runner_.count());
+    state_.simStopped = true;
+    state_.simCapReached = status.phase == RunnerPhase::Capped;
+    simulatorState_ = state_.simCapReached ? SimulatorState::Capped : SimulatorState::Stopped;
+    tick.finished = true;
+  }
+  return tick;
+}
+
+void DigitSimulator::rankResults(SortProgress* progress) { RankDigitSimulation(state_, profile_, random_, progress); }
+
+DigitView DigitSimulator::resultsView(const DigitStatistics& stats) const {
+  return digitSimulationResultsView(profile_, state_, stats);
+}
+
+std::vector<std::string> simulationSortingRows() { return {" ", " Sorting results - please wait...."}; }
+
+std::string simulationDateText(Date lastDrawn) {
+  static const Date kCutoff = makeDate(1999, 4, 11);
+  return lastDrawn <= kCutoff ? std::string("Never") : dateText(lastDrawn);
+}
+
+void RankDigitSimulation(DigitSimulationState& state, const GameProfile& profile, RandomSource& random,
+                         SortProgress* progress) {
+  const PivotRule rule = pivotRuleFor(profile);
+  if (progress) progress->on = false;
+  state.simDigitRanking.assign(10, {});
+  for (int d = 0; d < 10; ++d)
+    state.simDigitRanking[static_cast<std::size_t>(d)] = {std::string(1, static_cast<char>('0' + d)),
+                                                          clampCount(state.simDigitCount[static_cast<std::size_t>(d)])};
+  const int last = static_cast<int>(state.simStraightCount.size()) - 1;
+  state.simRanking.assign(state.simStraightCount.size(), {});
+  for (int n = 0; n <= last; ++n)
+    state.simRanking[static_cast<std::size_t>(n)] = {straightNumberText(profile, n),
+                                                     state.simStraightCount[static_cast<std::size_t>(n)]};
+  SortRanking(state.simDigitRanking, 0, 9, rule, random, progress);
+  if (progress) {
+    progress->on = true;
+    progress->count = 0;
+  }
+  SortRanking(state.simRanking, 0, last, rule, random, progress);
+}
+
+DigitView digitSimulationResultsView(const GameProfile& profile, const DigitSimulationState& state,
+                                     const DigitStatistics& stats) {
+  const bool four = fourDigits(profile);
+  DigitView view;
+  view.title = "Top Numbers in Simulations";
+  view.hint = four ? "Top Straight Wins in Simulations" : "Top Straight Winners in Simulations";
+  if (state.simDigitRanking.size() != 10 || state.simRanking.empty()) return view;
+  for (int i = 0; i < profile.ballCount; ++i) view.bigLabels.push_back(state.simDigitRanking[static_cast<std::size_t>(9 - i)].text);
+  const int last = static_cast<int>(state.simRanking.size()) - 1;
+  for (int slot = last; slot > last - 50 && slot >= 0; --slot)
+    view.rows.push_back(resultRow(profile, state.simRanking[static_cast<std::size_t>(slot)], stats));
+  view.rows.push_back(" ");
+  view.rows.push_back("10 least picked Straight Wins...");
+  view.rows.push_back(" ");
+  for (int slot = 0; slot < 10 && slot <= last; ++slot)
+    view.rows.push_back(resultRow(profile, state.simRanking[static_cast<std::size_t>(slot)], stats));
+  return view;
+}
+
+}  // namespace quinova

@@ -1,0 +1,349 @@
+#include "lotto/simulator.h"
+
+#include <bit>
+
+#include "core/number_format.h"
+
+namespace quinova {
+
+namespace {
+
+using Wide = unsigned __int128;
+
+// A game's drawing rule as constants, so that every loop below is fixed and
+// unrolled. Drawn numbers are 1..kHigh; kExtraHigh is zentarix's separate
+// drum (0: none). kPerValue drawings share one 64-bit random value when
+// their combined range fits.
+struct ZentaraRule {
+  static constexpr int kHigh = 52, kDrawn = 5, kCounted = 5, kExtraHigh = 52, kPerValue = 1;
+};
+struct VrLottoRule {
+  static constexpr int kHigh = 59, kDrawn = 7, kCounted = 6, kExtraHigh = 0, kPerValue = 1;
+};
+struct PentaraRule {
+  static constexpr int kHigh = 39, kDrawn = 5, kCounted = 5, kExtraHigh = 0, kPerValue = 2;
+};
+
+// One drawing as ranks: position j takes the rank[j]-th (0-based) number not
+// yet placed, so the positions are distinct by construction.
+template <class Rule>
+struct Ranks {
+  std::uint32_t rank[Rule::kDrawn];
+  std::uint32_t extra;  // 0-based extra ball
+};
+
+template <class Rule>
+constexpr std::uint64_t outcomesPerDrawing() {
+  std::uint64_t p = 1;
+  for (int j = 0; j < Rule::kDrawn; ++j) p *= static_cast<std::uint64_t>(Rule::kHigh - j);
+  if constexpr (Rule::kExtraHigh > 0) p *= static_cast<std::uint64_t>(Rule::kExtraHigh);
+  return p;
+}
+
+template <class Rule, int M>
+constexpr std::uint64_t outcomes() {
+  std::uint64_t p = 1;
+  for (int m = 0; m < M; ++m) p *= outcomesPerDrawing<Rule>();
+  return p;
+}
+
+// M drawings out of one 64-bit value x. Multiplying x by the ranges one after
+// the other peels off the digits of floor(x * P / 2^64) in mixed radix (P the
+// product of the ranges), and the low word left at the end is x * P mod 2^64.
+// Rejecting a low word below 2^64 mod P is the exact bounded draw: every one
+// of the P outcomes is equally likely. P stays far below 2^64, so a value is
+// rejected about once in ten million.
+template <class Rule, int M>
+inline void drawRanks(RandomSource& random, Ranks<Rule> (&out)[M]) {
+  constexpr std::uint64_t kAll = outcomes<Rule, M>();
+  static_assert(kAll / outcomesPerDrawing<Rule>() == outcomes<Rule, M - 1>(), "ranges overflow 64 bits");
+  constexpr std::uint64_t kReject = (0 - kAll) % kAll;
+  for (;;) {
+    std::uint64_t x = random.next64();
+    for (int m = 0; m < M; ++m) {
+#pragma GCC unroll 8
+      for (int j = 0; j < Rule::kDrawn; ++j) {
+        const Wide w = static_cast<Wide>(x) * static_cast<std::uint64_t>(Rule::kHigh - j);
+        out[m].rank[j] = static_cast<std::uint32_t>(w >> 64);
+        x = static_cast<std::uint64_t>(w);
+      }
+      if constexpr (Rule::kExtraHigh > 0) {
+        const Wide w = static_cast<Wide>(x) * static_cast<std::uint64_t>(Rule::kExtraHigh);
+        out[m].extra = static_cast<std::uint32_t>(w >> 64);
+        x = static_cast<std::uint64_t>(w);
+      } else {
+        out[m].extra = 0;
+      }
+    }
+    if (__builtin_expect(x >= kReject, 1)) return;
+  }
+}
+
+// The bit of the r-th (0-based) set bit of v: the r-th number still free.
+struct PortableSelect {
+  static std::uint64_t bit(std::uint64_t v, unsigned r) {
+    unsigned base = 0;
+    unsigned c = static_cast<unsigned>(std::popcount(static_cast<std::uint32_t>(v)));
+    if (r >= c) r -= c, v >>= 32, base += 32;
+    c = static_cast<unsigned>(std::popcount(v & 0xffff));
+    if (r >= c) r -= c, v >>= 16, base += 16;
+    c = static_cast<unsigned>(std::popcount(v & 0xff));
+    if (r >= c) r -= c, v >>= 8, base += 8;
+    for (;; v >>= 1, ++base) {
+      if ((v & 1) != 0) {
+        if (r == 0) break;
+        --r;
+      }
+    }
+    return std::uint64_t{1} << base;
+  }
+};
+
+#if defined(__x86_64__)
+// Parallel bit deposit does the same in one instruction. Written as inline
+// assembly so that the rest of the build keeps the baseline instruction set;
+// only chosen when the processor reports BMI2.
+struct DepositSelect {
+  static std::uint64_t bit(std::uint64_t v, unsigned r) {
+    std::uint64_t result;
+    asm("pdep %2, %1, %0" : "=r"(result) : "r"(std::uint64_t{1} << r), "rm"(v));
+    return result;
+  }
+};
+bool processorHasDeposit() { return __builtin_cpu_supports("bmi2"); }
+#else
+using DepositSelect = PortableSelect;
+bool processorHasDeposit() { return false; }
+#endif
+
+// Bits 1..kHigh: a number's bit is its own value.
+template <class Rule>
+constexpr std::uint64_t kAllNumbers = ((std::uint64_t{1} << Rule::kHigh) - 1) << 1;
+
+template <class Rule, class Select>
+inline void placeNumbers(const Ranks<Rule>& r, int (&numbers)[Rule::kDrawn]) {
+  std::uint64_t free = kAllNumbers<Rule>;
+  for (int j = 0; j < Rule::kDrawn; ++j) {
+    const std::uint64_t b = Select::bit(free, r.rank[j]);
+    free ^= b;
+    numbers[j] = std::countr_zero(b);
+  }
+}
+
+template <class Rule, class Select>
+inline void tallyDrawing(const Ranks<Rule>& r, std::uint32_t* tallies) {
+  std::uint64_t free = kAllNumbers<Rule>;
+#pragma GCC unroll 8
+  for (int j = 0; j < Rule::kCounted; ++j) {
+    const std::uint64_t b = Select::bit(free, r.rank[j]);
+    free ^= b;
+    ++tallies[std::countr_zero(b)];
+  }
+  // hexavix's bonus is drawn (its rank is part of the value) and not counted.
+  if constexpr (Rule::kExtraHigh > 0) ++tallies[Rule::kHigh + 2 + r.extra];
+}
+
+template <class Rule, class Select>
+class LottoKernel final : public SimulationKernel {
+ public:
+  std::size_t tallySize() const override {
+    return static_cast<std::size_t>(Rule::kHigh + 1 + (Rule::kExtraHigh > 0 ? Rule::kExtraHigh + 1 : 0));
+  }
+
+  void simulate(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) const override {
+    RandomSource local = random;  // kept in registers across the loop
+    std::uint32_t d = 0;
+    if constexpr (Rule::kPerValue > 1) {
+      for (; d + Rule::kPerValue <= drawings; d += Rule::kPerValue) {
+        Ranks<Rule> r[Rule::kPerValue];
+        drawRanks<Rule, Rule::kPerValue>(local, r);
+        for (int m = 0; m < Rule::kPerValue; ++m) tallyDrawing<Rule, Select>(r[m], tallies);
+      }
+    }
+    for (; d < drawings; ++d) {
+      Ranks<Rule> r[1];
+      drawRanks<Rule, 1>(local, r);
+      tallyDrawing<Rule, Select>(r[0], tallies);
+    }
+    random = local;
+  }
+};
+
+template <class Rule>
+std::unique_ptr<SimulationKernel> kernelFor(KernelPath path) {
+  if (path == KernelPath::Best && processorHasDeposit()) return std::make_unique<LottoKernel<Rule, DepositSelect>>();
+  return std::make_unique<LottoKernel<Rule, PortableSelect>>();
+}
+
+template <class Rule>
+SimulatedDrawing drawWith(RandomSource& random) {
+  Ranks<Rule> r[1];
+  drawRanks<Rule, 1>(random, r);
+  int numbers[Rule::kDrawn];
+  placeNumbers<Rule, PortableSelect>(r[0], numbers);
+  SimulatedDrawing drawing;
+  for (int j = 0; j < Rule::kDrawn; ++j) drawing.numbers[static_cast<std::size_t>(j)] = numbers[j];
+  drawing.drawn = Rule::kDrawn;
+  drawing.counted = Rule::kCounted;
+  drawing.extra = Rule::kExtraHigh > 0 ? static_cast<int>(r[0].extra) + 1 : 0;
+  return drawing;
+}
+
+std::int32_t narrow(std::int64_t v) { return static_cast<std::int32_t>(v); }
+
+}  // namespace
+
+std::int64_t simulationCap(const GameProfile& profile) {
+  return profile.id == GameId::Zentarix ? 2'100'000'001 : 2'100'000'000;
+}
+
+SimulationState emptySimulationState(const GameProfile& profile) {
+  SimulationState state;
+  state.simMainCount.assign(static_cast<std::size_t>(profile.highNumber) + 1, 0);
+  if (profile.hasSeparateExtraBall()) state.simExtraCount.assign(static_cast<std::size_t>(profile.extraHigh) + 1, 0);
+  return state;
+}
+
+SimulatedDrawing drawSimulatedDrawing(const GameProfile& profile, RandomSource& random) {
+  switch (profile.id) {
+    case GameId::Zentarix:
+      return drawWith<ZentaraRule>(random);
+    case GameId::Hexavix:
+      return drawWith<VrLottoRule>(random);
+    default:
+      return drawWith<PentaraRule>(random);
+  }
+}
+
+void SimulateDrawing(SimulationState& state, const GameProfile& profile, RandomSource& random) {
+  const SimulatedDrawing drawing = drawSimulatedDrawing(profile, random);
+  for (int j = 0; j < drawing.counted; ++j) ++state.simMainCount[static_cast<std::size_t>(drawing.numbers[j])];
+  if (drawing.extra > 0) ++state.simExtraCount[static_cast<std::size_t>(drawing.extra)];
+  ++state.simCount;
+}
+
+std::unique_ptr<SimulationKernel> makeLottoKernel(const GameProfile& profile, KernelPath path) {
+  switch (profile.id) {
+    case GameId::Zentarix:
+      return kernelFor<ZentaraRule>(path);
+    case GameId::Hexavix:
+      return kernelFor<VrLottoRule>(path);
+    default:
+      return kernelFor<PentaraRule>(path);
+  }
+}
+
+LottoSimulator::LottoSimulator(const GameProfile& profile, RandomSource& random, Options options)
+    : profile_(profile),
+      random_(random),
+      runner_(makeLottoKernel(profile, options.path), random,
+              {options.cap > 0 ? options.cap : simulationCap(profile), options.threads, kSimulationBatch}),
+      state_(emptySimulationState(profile)) {}
+
+void LottoSimulator::historyLoaded() {
+  if (simulatorState_ == SimulatorState::NotReady) simulatorState_ = SimulatorState::Ready;
+}
+
+LottoSimulator::StartResult LottoSimulator::StartSimulation() {
+  StartResult result;
+  switch (simulatorState_) {
+    case SimulatorState::Ready:
+      break;
+    case SimulatorState::Stopped:
+    case SimulatorState::Capped:
+      if (!state_.simStopped) break;  // Continue has cleared it: go on with the same run
+      // A restart: everything back to zero. pentavix leaves Games as it is.
+      runner_.reset();
+      state_ = emptySimulationState(profile_);
+      shownCount_ = 0;
+      result.reset = true;
+      if (profile_.id != GameId::Pentavix) result.gamesText = "Game #:";
+      break;
+    default:
+      return result;  // Start is disabled in the other states
+  }
+  runner_.start();
+  simulatorState_ = SimulatorState::Running;
+  result.started = true;
+  return result;
+}
+
+bool LottoSimulator::ContinueSimulation() {
+  if (simulatorState_ != SimulatorState::Stopped) return false;  // a capped run cannot go on
+  state_.simStopped = false;
+  return StartSimulation().started;
+}
+
+void LottoSimulator::StopSimulation() {
+  if (simulatorState_ != SimulatorState::Running) return;
+  runner_.requestStop();
+  simulatorState_ = SimulatorState::Stopping;
+}
+
+LottoSimulator::Tick LottoSimulator::poll() {
+  Tick tick;
+  const RunnerStatus status = runner_.status();
+  if (status.count != shownCount_) {
+    shownCount_ = status.count;
+    tick.progressText = simulationProgressText(status.count);
+  }
+  const bool active = simulatorState_ == SimulatorState::Running || simulatorState_ == SimulatorState::Stopping;
+  if (active && status.settled()) {
+    finishRun(status.phase == RunnerPhase::Capped);
+    tick.finished = true;
+  }
+  return tick;
+}
+
+void LottoSimulator::finishRun(bool capped) {
+  const std::vector<std::int64_t> tallies = runner_.tallies();
+  const auto n = static_cast<std::size_t>(profile_.highNumber);
+  for (std::size_t i = 1; i <= n; ++i) state_.simMainCount[i] = narrow(tallies[i]);
+  for (std::size_t e = 1; e < state_.simExtraCount.size(); ++e) state_.simExtraCount[e] = narrow(tallies[n + 1 + e]);
+  state_.simCount = narrow(runner_.count());
+  state_.simStopped = true;
+  state_.simCapReached = capped;
+  simulatorState_ = capped ? SimulatorState::Capped : SimulatorState::Stopped;
+  RankSimulation(state_, profile_, random_);
+}
+
+void RankSimulation(SimulationState& state, const GameProfile& profile, RandomSource& random) {
+  const auto rank = [&](const std::vector<std::int32_t>& counts, std::vector<NumberCount>& ranking) {
+    const int n = static_cast<int>(counts.size()) - 1;
+    ranking.assign(counts.size(), {});
+    for (int i = 1; i <= n; ++i) ranking[static_cast<std::size_t>(i)] = {i, counts[static_cast<std::size_t>(i)]};
+    SortByTimesDrawn(ranking, 1, n, random);
+  };
+  rank(state.simMainCount, state.simRanking);
+  if (profile.hasSeparateExtraBall()) rank(state.simExtraCount, state.simExtraRanking);
+}
+
+LottoView simulationResultsView(const GameProfile& profile, const SimulationState& state,
+                                const LottoStatistics& stats) {
+  LottoView view;
+  switch (profile.id) {
+    case GameId::Zentarix:
+      view.title = "Top Numbers from Simulated Games";
+      view.hint = "Numbers sorted by most picked";
+      break;
+    case GameId::Hexavix:
+      view.title = "Top Winners from Simulations";
+      view.hint = "VR Lotto Simulations Results";
+      break;
+    default:
+      view.title = "Top Winners in Simulations";
+      view.hint = "Pentara Simulations Results";
+      break;
+  }
+  if (state.simRanking.size() < 2) return view;
+  // The Won column: plain digits in zentarix, "#,###,###" in the others,
+  // exactly as the history ranking writes it.
+  showRankingInto(view, profile, state.simRanking, stats);
+  if (profile.hasSeparateExtraBall() && state.simExtraRanking.size() >= 2) {
+    view.ballLabels.push_back(plainDigits(state.simExtraRanking.back().number));
+    view.list2 = rankingRows(profile, state.simExtraRanking, stats.extraTally);
+  }
+  return view;
+}
+
+}  // namespace quinova

@@ -1,0 +1,142 @@
+#pragma once
+// The lotto drawing simulator: Start draws random drawings of the game on
+// worker threads until Stop or the cap; Stop ranks the numbers by how often
+// they came up and shows that ranking where the history ranking stood.
+//
+// How the main window drives it (it owns one LottoSimulator for the run):
+//   Load History   historyLoaded(): Not ready -> Ready.
+//   Start          StartSimulation(); write result.gamesText into Games when
+//                  it has one (the "Game #:" of a restart); apply buttons().
+//   Continue       ContinueSimulation(); apply buttons().
+//   timer tick     poll() while Running or Stopping (every 50 ms or so):
+//                  write tick.progressText into Games when it has one. When
+//                  tick.finished is set the run has settled: apply buttons();
+//                  at the cap show kSimulationCapMessage first, then call
+//                  capMessageShown(); then show simulationResultsView().
+//   Stop           StopSimulation(); apply buttons() (Stopping: all three
+//                  disabled for the moment until the workers reach their
+//                  batch boundary); the next tick reports finished.
+//   a pick         pauseForPick() before the reveal, resumeAfterPick() after.
+//   window closes  destroy the simulator; it ends the run and joins its
+//                  workers without calling the window.
+//
+// What is counted: the main numbers of every drawing (5, 6, 5); zentarix also
+// its extra ball, drawn on its own; hexavix draws a bonus distinct from the
+// six and does not count it. Caps: zentarix 2,100,000,001 drawings,
+// hexavix and pentavix 2,100,000,000; a run ends at exactly its cap.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game_profile.h"
+#include "core/random_source.h"
+#include "core/simulation_runner.h"
+#include "lotto/lotto_statistics.h"
+#include "lotto/lotto_views.h"
+
+namespace quinova {
+
+struct SimulationState {
+  std::int32_t simCount = 0;
+  std::vector<std::int32_t> simMainCount;   // 1..N, slot 0 unused
+  std::vector<std::int32_t> simExtraCount;  // 1..52, zentarix only (else empty)
+  bool simStopped = false;
+  bool simCapReached = false;
+  std::vector<NumberCount> simRanking;       // 1..N ascending by count once built; empty until a Stop
+  std::vector<NumberCount> simExtraRanking;  // zentarix
+};
+
+// 2,100,000,001 for zentarix (its cap is tested after every drawing), else
+// 2,100,000,000 (tested at each progress point, a multiple of 1,000).
+std::int64_t simulationCap(const GameProfile& profile);
+
+// Counts sized for the game and zeroed.
+SimulationState emptySimulationState(const GameProfile& profile);
+
+// One simulated drawing, positions in drawing order.
+struct SimulatedDrawing {
+  std::array<int, 7> numbers{};  // positions 1..drawn (hexavix: position 7 is the bonus)
+  int drawn = 0;                 // 5, 7, 5
+  int counted = 0;               // 5, 6, 5
+  int extra = 0;                 // zentarix's extra ball, else 0
+};
+
+// The simulator's drawing rule for one drawing; the workers' batches draw
+// exactly the same way. Every ordered drawing of distinct numbers is equally
+// likely.
+SimulatedDrawing drawSimulatedDrawing(const GameProfile& profile, RandomSource& random);
+// One simulated drawing added to the counts and to simCount.
+void SimulateDrawing(SimulationState& state, const GameProfile& profile, RandomSource& random);
+
+// Which inner loop a kernel uses: Best picks the fastest the processor
+// offers; Portable runs anywhere (tests compare the two).
+enum class KernelPath { Best, Portable };
+// Tallies: slots 0..N for the main numbers, then (zentarix) N + 1 + e for
+// extra ball e.
+std::unique_ptr<SimulationKernel> makeLottoKernel(const GameProfile& profile, KernelPath path = KernelPath::Best);
+
+class LottoSimulator {
+ public:
+  struct Options {
+    std::int64_t cap = 0;  // 0: the game's cap
+    unsigned threads = 0;  // 0: one per core
+    KernelPath path = KernelPath::Best;
+  };
+
+  struct StartResult {
+    bool started = false;
+    bool reset = false;
+    std::optional<std::string> gamesText;  // "Game #:" when a restart resets it
+  };
+
+  struct Tick {
+    std::optional<std::string> progressText;  // new Games text, when the count moved
+    bool finished = false;                    // the run settled in this tick
+  };
+
+  // `random` is the program's one generator: the workers' streams are split
+  // off it, and the ranking sort at Stop draws its pivots from it.
+  LottoSimulator(const GameProfile& profile, RandomSource& random, Options options);
+  LottoSimulator(const GameProfile& profile, RandomSource& random) : LottoSimulator(profile, random, Options()) {}
+
+  const SimulationState& state() const { return state_; }
+  SimulatorState simulatorState() const { return simulatorState_; }
+  SimulatorButtons buttons() const { return simulatorButtons(simulatorState_); }
+  std::int64_t cap() const { return runner_.cap(); }
+
+  void historyLoaded();
+  StartResult StartSimulation();
+  bool ContinueSimulation();
+  void StopSimulation();
+  Tick poll();
+  // The cap message was dismissed.
+  void capMessageShown() { state_.simCapReached = false; }
+  void pauseForPick() { runner_.pause(); }
+  void resumeAfterPick() { runner_.resume(); }
+
+ private:
+  void finishRun(bool capped);
+
+  const GameProfile& profile_;
+  RandomSource& random_;
+  SimulationRunner runner_;
+  SimulationState state_;
+  SimulatorState simulatorState_ = SimulatorState::NotReady;
+  std::int64_t shownCount_ = 0;
+};
+
+// Rebuilds simRanking (and simExtraRanking) from the counts and sorts them
+// with SortByTimesDrawn: the Stop step that ranks the run.
+void RankSimulation(SimulationState& state, const GameProfile& profile, RandomSource& random);
+
+// The results view of Stop: titles, the top numbers in the ball labels, the
+// ranked rows with the history's last dates (so the number detail works on
+// them). Needs the rankings built.
+LottoView simulationResultsView(const GameProfile& profile, const SimulationState& state,
+                                const LottoStatistics& stats);
+
+}  // namespace quinova
