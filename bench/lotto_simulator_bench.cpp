@@ -82,13 +82,13 @@ unsigned allThreads() { return std::max(1u, std::thread::hardware_concurrency())
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Port, zentarix, GameId::Zentarix);
+BENCHMARK_CAPTURE(Port, zentarix, GameId::Zentarix)->UseRealTime();
 BENCHMARK_CAPTURE(Engine, zentarix_one_thread, GameId::Zentarix, 1u)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Engine, zentarix_all_threads, GameId::Zentarix, allThreads())->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Port, hexavix, GameId::Hexavix);
+BENCHMARK_CAPTURE(Port, hexavix, GameId::Hexavix)->UseRealTime();
 BENCHMARK_CAPTURE(Engine, hexavix_one_thread, GameId::Hexavix, 1u)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Engine, hexavix_all_threads, GameId::Hexavix, allThreads())->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Port, pentavix, GameId::Pentavix);
+BENCHMARK_CAPTURE(Port, pentavix, GameId::Pentavix)->UseRealTime();
 BENCHMARK_CAPTURE(Engine, pentavix_one_thread, GameId::Pentavix, 1u)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Engine, pentavix_all_threads, GameId::Pentavix, allThreads())->UseRealTime()->Unit(benchmark::kMillisecond);
 
