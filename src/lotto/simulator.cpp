@@ -1,6 +1,12 @@
 #include "lotto/simulator.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "core/number_format.h"
 
@@ -58,44 +64,70 @@ inline void drawRanks(RandomSource& random, Ranks<Rule> (&out)[M]) {
   constexpr std::uint64_t kAll = outcomes<Rule, M>();
   static_assert(kAll / outcomesPerDrawing<Rule>() == outcomes<Rule, M - 1>(), "ranges overflow 64 bits");
   constexpr std::uint64_t kReject = (0 - kAll) % kAll;
+  // The low word before range j is x times the ranges before it, mod 2^64,
+  // so every digit can be had from x directly: the digits come out side by
+  // side instead of one after the other.
+  constexpr auto kBefore = [] {
+    std::array<std::uint64_t, M * (Rule::kDrawn + 1)> before{};
+    std::uint64_t p = 1;
+    std::size_t i = 0;
+    for (int m = 0; m < M; ++m) {
+      for (int j = 0; j < Rule::kDrawn; ++j) {
+        before[i++] = p;
+        p *= static_cast<std::uint64_t>(Rule::kHigh - j);
+      }
+      before[i++] = p;
+      if (Rule::kExtraHigh > 0) p *= static_cast<std::uint64_t>(Rule::kExtraHigh);
+    }
+    return before;
+  }();
+  const auto digit = [](std::uint64_t x, std::uint64_t before, std::uint64_t range) {
+    return static_cast<std::uint32_t>((static_cast<Wide>(x * before) * range) >> 64);
+  };
   for (;;) {
-    std::uint64_t x = random.next64();
+    const std::uint64_t x = random.next64();
+    if (__builtin_expect(x * kAll < kReject, 0)) continue;
+    std::size_t i = 0;
     for (int m = 0; m < M; ++m) {
 #pragma GCC unroll 8
-      for (int j = 0; j < Rule::kDrawn; ++j) {
-        const Wide w = static_cast<Wide>(x) * static_cast<std::uint64_t>(Rule::kHigh - j);
-        out[m].rank[j] = static_cast<std::uint32_t>(w >> 64);
-        x = static_cast<std::uint64_t>(w);
-      }
-      if constexpr (Rule::kExtraHigh > 0) {
-        const Wide w = static_cast<Wide>(x) * static_cast<std::uint64_t>(Rule::kExtraHigh);
-        out[m].extra = static_cast<std::uint32_t>(w >> 64);
-        x = static_cast<std::uint64_t>(w);
-      } else {
+      for (int j = 0; j < Rule::kDrawn; ++j)
+        out[m].rank[j] = digit(x, kBefore[i++], static_cast<std::uint64_t>(Rule::kHigh - j));
+      if constexpr (Rule::kExtraHigh > 0)
+        out[m].extra = digit(x, kBefore[i], static_cast<std::uint64_t>(Rule::kExtraHigh));
+      else
         out[m].extra = 0;
-      }
+      ++i;
     }
-    if (__builtin_expect(x >= kReject, 1)) return;
+    return;
   }
 }
 
-// The bit of the r-th (0-based) set bit of v: the r-th number still free.
+// For each byte value and r, the position of its r-th set bit.
+constexpr auto kSelectInByte = [] {
+  std::array<std::array<std::uint8_t, 8>, 256> table{};
+  for (unsigned v = 0; v < 256; ++v) {
+    unsigned r = 0;
+    for (unsigned bit = 0; bit < 8; ++bit)
+      if ((v >> bit) & 1u) table[v][r++] = static_cast<std::uint8_t>(bit);
+  }
+  return table;
+}();
+
+// The bit of the r-th (0-based) set bit of v, the r-th number still free,
+// without special instructions: byte counts added up in parallel find the
+// byte, a table the bit within it.
 struct PortableSelect {
   static std::uint64_t bit(std::uint64_t v, unsigned r) {
-    unsigned base = 0;
-    unsigned c = static_cast<unsigned>(std::popcount(static_cast<std::uint32_t>(v)));
-    if (r >= c) r -= c, v >>= 32, base += 32;
-    c = static_cast<unsigned>(std::popcount(v & 0xffff));
-    if (r >= c) r -= c, v >>= 16, base += 16;
-    c = static_cast<unsigned>(std::popcount(v & 0xff));
-    if (r >= c) r -= c, v >>= 8, base += 8;
-    for (;; v >>= 1, ++base) {
-      if ((v & 1) != 0) {
-        if (r == 0) break;
-        --r;
-      }
-    }
-    return std::uint64_t{1} << base;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    std::uint64_t s = v - ((v >> 1) & 0x5555555555555555ULL);
+    s = (s & 0x3333333333333333ULL) + ((s >> 2) & 0x3333333333333333ULL);
+    s = ((s + (s >> 4)) & 0x0f0f0f0f0f0f0f0fULL) * kOnes;  // byte i: set bits in bytes 0..i
+    // Bytes whose running count is still <= r lie before the wanted one.
+    const std::uint64_t before = ((r * kOnes | kHighs) - s) & kHighs;
+    const unsigned byte = static_cast<unsigned>(((before >> 7) * kOnes) >> 56);
+    const unsigned below = byte == 0 ? 0u : static_cast<unsigned>((s >> (8 * byte - 8)) & 0xff);
+    const unsigned bits = static_cast<unsigned>((v >> (8 * byte)) & 0xff);
+    return std::uint64_t{1} << (8 * byte + kSelectInByte[bits][r - below]);
   }
 };
 
@@ -111,9 +143,11 @@ struct DepositSelect {
   }
 };
 bool processorHasDeposit() { return __builtin_cpu_supports("bmi2"); }
+bool processorHasByteMasks() { return processorHasDeposit() && __builtin_cpu_supports("avx512bw"); }
 #else
 using DepositSelect = PortableSelect;
 bool processorHasDeposit() { return false; }
+bool processorHasByteMasks() { return false; }
 #endif
 
 // Bits 1..kHigh: a number's bit is its own value.
@@ -130,6 +164,16 @@ inline void placeNumbers(const Ranks<Rule>& r, int (&numbers)[Rule::kDrawn]) {
   }
 }
 
+// The counted numbers of a drawing as bits. hexavix's bonus is drawn (its
+// rank is part of the random value) and not counted, so it is not placed.
+template <class Rule, class Select>
+inline std::uint64_t countedNumbers(const Ranks<Rule>& r) {
+  std::uint64_t free = kAllNumbers<Rule>;
+#pragma GCC unroll 8
+  for (int j = 0; j < Rule::kCounted; ++j) free ^= Select::bit(free, r.rank[j]);
+  return free ^ kAllNumbers<Rule>;
+}
+
 template <class Rule, class Select>
 inline void tallyDrawing(const Ranks<Rule>& r, std::uint32_t* tallies) {
   std::uint64_t free = kAllNumbers<Rule>;
@@ -139,40 +183,114 @@ inline void tallyDrawing(const Ranks<Rule>& r, std::uint32_t* tallies) {
     free ^= b;
     ++tallies[std::countr_zero(b)];
   }
-  // hexavix's bonus is drawn (its rank is part of the value) and not counted.
   if constexpr (Rule::kExtraHigh > 0) ++tallies[Rule::kHigh + 2 + r.extra];
 }
 
-template <class Rule, class Select>
-class LottoKernel final : public SimulationKernel {
- public:
-  std::size_t tallySize() const override {
-    return static_cast<std::size_t>(Rule::kHigh + 1 + (Rule::kExtraHigh > 0 ? Rule::kExtraHigh + 1 : 0));
+// Drawings [0, drawings) in groups of kPerValue, then one by one.
+template <class Rule, class Each>
+inline void forEachDrawing(RandomSource& random, std::uint32_t drawings, Each&& each) {
+  std::uint32_t d = 0;
+  if constexpr (Rule::kPerValue > 1) {
+    for (; d + Rule::kPerValue <= drawings; d += Rule::kPerValue) {
+      Ranks<Rule> r[Rule::kPerValue];
+      drawRanks<Rule, Rule::kPerValue>(random, r);
+      for (int m = 0; m < Rule::kPerValue; ++m) each(r[m]);
+    }
   }
+  for (; d < drawings; ++d) {
+    Ranks<Rule> r[1];
+    drawRanks<Rule, 1>(random, r);
+    each(r[0]);
+  }
+}
+
+// Main numbers at 0..N, then zentarix's extra balls at N + 1 + e.
+template <class Rule>
+constexpr std::size_t kTallySize =
+    static_cast<std::size_t>(Rule::kHigh + 1 + (Rule::kExtraHigh > 0 ? Rule::kExtraHigh + 1 : 0));
+
+template <class Rule>
+class DepositKernel final : public SimulationKernel {
+ public:
+  std::size_t tallySize() const override { return kTallySize<Rule>; }
 
   void simulate(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) const override {
     RandomSource local = random;  // kept in registers across the loop
+    forEachDrawing<Rule>(local, drawings, [&](const Ranks<Rule>& r) { tallyDrawing<Rule, DepositSelect>(r, tallies); });
+    random = local;
+  }
+};
+
+#if defined(__x86_64__)
+// The same drawings, counted 64 numbers at a time: each drawing's bits become
+// bytes of 0 or -1 that are subtracted from 64 byte counters, emptied into the
+// tallies before any can pass 255.
+#define QUINOVA_BYTE_MASKS __attribute__((target("avx512f,avx512bw")))
+
+template <class Rule>
+QUINOVA_BYTE_MASKS inline __attribute__((always_inline)) __m512i countDrawing(__m512i counters, const Ranks<Rule>& r,
+                                                                               std::uint32_t* tallies) {
+  if constexpr (Rule::kExtraHigh > 0) ++tallies[Rule::kHigh + 2 + r.extra];
+  return _mm512_sub_epi8(counters, _mm512_movm_epi8(countedNumbers<Rule, DepositSelect>(r)));
+}
+
+template <class Rule>
+QUINOVA_BYTE_MASKS void simulateByteMasks(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) {
+  constexpr std::uint32_t kChunk = 254;  // a multiple of every kPerValue
+  RandomSource local = random;
+  alignas(64) std::uint8_t lanes[64];
+  for (std::uint32_t done = 0; done < drawings;) {
+    const std::uint32_t chunk = std::min(drawings - done, kChunk);
+    __m512i counters = _mm512_setzero_si512();
     std::uint32_t d = 0;
     if constexpr (Rule::kPerValue > 1) {
-      for (; d + Rule::kPerValue <= drawings; d += Rule::kPerValue) {
+      for (; d + Rule::kPerValue <= chunk; d += Rule::kPerValue) {
         Ranks<Rule> r[Rule::kPerValue];
         drawRanks<Rule, Rule::kPerValue>(local, r);
-        for (int m = 0; m < Rule::kPerValue; ++m) tallyDrawing<Rule, Select>(r[m], tallies);
+        for (int m = 0; m < Rule::kPerValue; ++m) counters = countDrawing<Rule>(counters, r[m], tallies);
       }
     }
-    for (; d < drawings; ++d) {
+    for (; d < chunk; ++d) {
       Ranks<Rule> r[1];
       drawRanks<Rule, 1>(local, r);
-      tallyDrawing<Rule, Select>(r[0], tallies);
+      counters = countDrawing<Rule>(counters, r[0], tallies);
     }
+    _mm512_store_si512(lanes, counters);
+    for (int i = 1; i <= Rule::kHigh; ++i) tallies[i] += lanes[i];
+    done += chunk;
+  }
+  random = local;
+}
+
+template <class Rule>
+class ByteMaskKernel final : public SimulationKernel {
+ public:
+  std::size_t tallySize() const override { return kTallySize<Rule>; }
+  void simulate(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) const override {
+    simulateByteMasks<Rule>(random, drawings, tallies);
+  }
+};
+#endif
+
+template <class Rule>
+class PortableKernel final : public SimulationKernel {
+ public:
+  std::size_t tallySize() const override { return kTallySize<Rule>; }
+  void simulate(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) const override {
+    RandomSource local = random;
+    forEachDrawing<Rule>(local, drawings, [&](const Ranks<Rule>& r) { tallyDrawing<Rule, PortableSelect>(r, tallies); });
     random = local;
   }
 };
 
 template <class Rule>
 std::unique_ptr<SimulationKernel> kernelFor(KernelPath path) {
-  if (path == KernelPath::Best && processorHasDeposit()) return std::make_unique<LottoKernel<Rule, DepositSelect>>();
-  return std::make_unique<LottoKernel<Rule, PortableSelect>>();
+#if defined(__x86_64__)
+  if (path == KernelPath::Best && processorHasByteMasks()) return std::make_unique<ByteMaskKernel<Rule>>();
+#endif
+  if ((path == KernelPath::Best || path == KernelPath::Deposit) && processorHasDeposit())
+    return std::make_unique<DepositKernel<Rule>>();
+  return std::make_unique<PortableKernel<Rule>>();
 }
 
 template <class Rule>

@@ -65,16 +65,19 @@ struct SimulatedDrawing {
   int extra = 0;                 // zentarix's extra ball, else 0
 };
 
-// The simulator's drawing rule for one drawing; the workers' batches draw
-// exactly the same way. Every ordered drawing of distinct numbers is equally
-// likely.
+// The simulator's drawing rule for one drawing: one exact bounded draw over
+// every ordered drawing of distinct numbers (zentarix with its extra ball),
+// each equally likely, read off as positions. The workers' batches use the
+// same rule (pentavix takes two drawings out of one random value).
 SimulatedDrawing drawSimulatedDrawing(const GameProfile& profile, RandomSource& random);
 // One simulated drawing added to the counts and to simCount.
 void SimulateDrawing(SimulationState& state, const GameProfile& profile, RandomSource& random);
 
 // Which inner loop a kernel uses: Best picks the fastest the processor
-// offers; Portable runs anywhere (tests compare the two).
-enum class KernelPath { Best, Portable };
+// offers (64 byte counters at once where it has them), Deposit selects the
+// numbers with one instruction and counts them one by one, Portable runs
+// anywhere. All three draw and count the same drawings; tests compare them.
+enum class KernelPath { Best, Deposit, Portable };
 // Tallies: slots 0..N for the main numbers, then (zentarix) N + 1 + e for
 // extra ball e.
 std::unique_ptr<SimulationKernel> makeLottoKernel(const GameProfile& profile, KernelPath path = KernelPath::Best);

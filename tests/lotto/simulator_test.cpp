@@ -79,7 +79,7 @@ TEST_P(LottoGames, EveryPositionIsUniform) {
 
 TEST_P(LottoGames, KernelCountsAddUpAndAreUniform) {
   const GameProfile& p = profile();
-  for (KernelPath path : {KernelPath::Best, KernelPath::Portable}) {
+  for (KernelPath path : {KernelPath::Best, KernelPath::Deposit, KernelPath::Portable}) {
     const auto kernel = makeLottoKernel(p, path);
     std::vector<std::uint32_t> tallies(kernel->tallySize(), 0);
     RandomSource random(23);
@@ -105,17 +105,19 @@ TEST_P(LottoGames, KernelCountsAddUpAndAreUniform) {
   }
 }
 
-TEST_P(LottoGames, BothKernelPathsDrawTheSameDrawings) {
+TEST_P(LottoGames, EveryKernelPathDrawsTheSameDrawings) {
   const GameProfile& p = profile();
-  const auto best = makeLottoKernel(p, KernelPath::Best);
-  const auto portable = makeLottoKernel(p, KernelPath::Portable);
-  std::vector<std::uint32_t> a(best->tallySize(), 0), b(portable->tallySize(), 0);
-  RandomSource ra(31), rb(31);
-  for (int i = 0; i < 50; ++i) {
-    best->simulate(ra, 1000, a.data());
-    portable->simulate(rb, 1000, b.data());
+  std::vector<std::vector<std::uint32_t>> tallies;
+  for (KernelPath path : {KernelPath::Best, KernelPath::Deposit, KernelPath::Portable}) {
+    const auto kernel = makeLottoKernel(p, path);
+    std::vector<std::uint32_t> t(kernel->tallySize(), 0);
+    RandomSource random(31);
+    // Batch lengths around the byte counters' emptying points.
+    for (std::uint32_t n : {1000u, 253u, 254u, 255u, 509u, 1u, 2u, 3u, 1000u}) kernel->simulate(random, n, t.data());
+    tallies.push_back(t);
   }
-  EXPECT_EQ(a, b);
+  EXPECT_EQ(tallies[0], tallies[2]);
+  EXPECT_EQ(tallies[1], tallies[2]);
 }
 
 TEST_P(LottoGames, SimulateDrawingAddsOneDrawing) {
