@@ -30,13 +30,17 @@ ReportLine& ReportLine::tab(int column) {
   return *this;
 }
 
-ReportLine& ReportSection::add() { return lines.emplace_back(); }
+ReportLine& ReportSection::add() {
+  return lines.emplace_back();
+}
 
 void ReportSection::addEmpty(int count) {
   for (int i = 0; i < count; ++i) lines.emplace_back();
 }
 
-ReportSection& Report::addSection() { return sections.emplace_back(); }
+ReportSection& Report::addSection() {
+  return sections.emplace_back();
+}
 
 std::string reportNumberText(std::int64_t value) {
   const std::string digits = plainDigits(value);
@@ -91,7 +95,8 @@ std::vector<std::vector<PrintedRow>> layoutReport(const Report& report) {
     std::vector<PrintedRow>& rows = sections.emplace_back();
     for (const ReportLine& line : section.lines) {
       std::vector<PrintedRow> lineRows = layoutLine(line);
-      rows.insert(rows.end(), std::make_move_iterator(lineRows.begin()), std::make_move_iterator(lineRows.end()));
+      rows.insert(rows.end(), std::make_move_iterator(lineRows.begin()),
+                  std::make_move_iterator(lineRows.end()));
     }
   }
   return sections;

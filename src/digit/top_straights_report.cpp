@@ -50,14 +50,18 @@ int straightNumberOf(const std::string& text) {
 
 }  // namespace
 
-Date neverWonLimit() { return makeDate(1999, 4, 1); }
+Date neverWonLimit() {
+  return makeDate(1999, 4, 1);
+}
 
 Report TopStraightWinnersReport(const GameProfile& profile, const DigitStatistics& stats,
                                 const std::vector<OverdueEntry>& overdueList) {
   const TopStraightsLayout layout = layoutFor(profile);
   Report report;
-  report.documentName = profile.appTitle + (layout.neverWonPage ? " Winning Number Summary" : " Top 50 Straight Winners");
-  report.fileBaseName = profile.programName + (layout.neverWonPage ? "-winning-number-summary" : "-top-50-straight-winners");
+  report.documentName =
+      profile.appTitle + (layout.neverWonPage ? " Winning Number Summary" : " Top 50 Straight Winners");
+  report.fileBaseName =
+      profile.programName + (layout.neverWonPage ? "-winning-number-summary" : "-top-50-straight-winners");
 
   ReportSection& top = report.addSection();
   addHead(top, layout, "Top 50 Straight Winning Numbers");

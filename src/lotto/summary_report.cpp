@@ -44,7 +44,8 @@ void addSection(Report& report, const GameProfile& profile, const SectionPlan& p
     // The date beside a number is always that number's own last date.
     const bool known = entry.number >= 1 && entry.number < static_cast<int>(tally.size());
     const std::string date =
-        known ? LastDrawnText(profile, tally[static_cast<std::size_t>(entry.number)].lastDrawn) : std::string();
+        known ? LastDrawnText(profile, tally[static_cast<std::size_t>(entry.number)].lastDrawn)
+              : std::string();
     section.add()
         .number(entry.number)
         .tab(kSummaryDataColumn2)
@@ -62,9 +63,10 @@ Report WinningSummaryReport(const GameProfile& profile, const LottoStatistics& s
   report.fileBaseName = profile.programName + "-winning-number-summary";
   switch (profile.id) {
     case GameId::Zentarix:
-      addSection(report, profile, {"Numbers Picked Info", "Number", RowOrder::LeastDrawnFirst}, stats.mainRanking,
-                 stats.mainTally);
-      addSection(report, profile, {"Zentara Ball Numbers Picked Info", "ZentaraBall", RowOrder::LeastDrawnFirst},
+      addSection(report, profile, {"Numbers Picked Info", "Number", RowOrder::LeastDrawnFirst},
+                 stats.mainRanking, stats.mainTally);
+      addSection(report, profile,
+                 {"Zentara Ball Numbers Picked Info", "ZentaraBall", RowOrder::LeastDrawnFirst},
                  stats.extraRanking, stats.extraTally);
       break;
     case GameId::Hexavix:

@@ -9,8 +9,8 @@ namespace quinova {
 
 bool confirmAndPrint(QWidget* parent, Prompts& prompts, ReportPrinter& printer, const GameProfile& profile,
                      const std::function<Report()>& buildReport) {
-  if (!prompts.question(parent, QString::fromLatin1(kPrintReportQuestion), QString::fromStdString(profile.appTitle),
-                        PromptIcon::None))
+  if (!prompts.question(parent, QString::fromLatin1(kPrintReportQuestion),
+                        QString::fromStdString(profile.appTitle), PromptIcon::None))
     return false;
   printer.print(parent, buildReport());
   return true;
@@ -18,11 +18,13 @@ bool confirmAndPrint(QWidget* parent, Prompts& prompts, ReportPrinter& printer, 
 
 bool printLottoSummary(QWidget* parent, Prompts& prompts, ReportPrinter& printer, const GameProfile& profile,
                        const LottoStatistics& stats) {
-  return confirmAndPrint(parent, prompts, printer, profile, [&] { return WinningSummaryReport(profile, stats); });
+  return confirmAndPrint(parent, prompts, printer, profile,
+                         [&] { return WinningSummaryReport(profile, stats); });
 }
 
-bool printTopStraightWinners(QWidget* parent, Prompts& prompts, ReportPrinter& printer, const GameProfile& profile,
-                             const DigitStatistics& stats, const std::vector<OverdueEntry>& overdueList) {
+bool printTopStraightWinners(QWidget* parent, Prompts& prompts, ReportPrinter& printer,
+                             const GameProfile& profile, const DigitStatistics& stats,
+                             const std::vector<OverdueEntry>& overdueList) {
   return confirmAndPrint(parent, prompts, printer, profile,
                          [&] { return TopStraightWinnersReport(profile, stats, overdueList); });
 }

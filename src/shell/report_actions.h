@@ -32,7 +32,8 @@ bool printLottoSummary(QWidget* parent, Prompts& prompts, ReportPrinter& printer
 
 // The print item of ternavix and tetravix: the top 50 straight winners, and in
 // ternavix the never-won page from the overdue list of the last Overdue press.
-bool printTopStraightWinners(QWidget* parent, Prompts& prompts, ReportPrinter& printer, const GameProfile& profile,
-                             const DigitStatistics& stats, const std::vector<OverdueEntry>& overdueList);
+bool printTopStraightWinners(QWidget* parent, Prompts& prompts, ReportPrinter& printer,
+                             const GameProfile& profile, const DigitStatistics& stats,
+                             const std::vector<OverdueEntry>& overdueList);
 
 }  // namespace quinova

@@ -13,8 +13,8 @@
 
 namespace quinova {
 
-ReportPreviewDialog::ReportPreviewDialog(QWidget* parent, Report report, const QString& reason, Prompts& prompts,
-                                         QString appTitle, SaveFileChooser chooseSaveFile)
+ReportPreviewDialog::ReportPreviewDialog(QWidget* parent, Report report, const QString& reason,
+                                         Prompts& prompts, QString appTitle, SaveFileChooser chooseSaveFile)
     : QDialog(parent),
       report_(std::move(report)),
       prompts_(prompts),
@@ -58,13 +58,15 @@ ReportPreviewDialog::ReportPreviewDialog(QWidget* parent, Report report, const Q
 
 ReportPreviewDialog::~ReportPreviewDialog() = default;
 
-int ReportPreviewDialog::pageCount() const { return preview_->pageCount(); }
+int ReportPreviewDialog::pageCount() const {
+  return preview_->pageCount();
+}
 
 void ReportPreviewDialog::askAndSave() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  const QString suggested = folder + QLatin1Char('/') + QString::fromStdString(report_.fileBaseName) +
-                            QStringLiteral(".pdf");
+  const QString suggested =
+      folder + QLatin1Char('/') + QString::fromStdString(report_.fileBaseName) + QStringLiteral(".pdf");
   const QString fileName = chooseSaveFile_(this, suggested);
   if (fileName.isEmpty()) return;
   saveAsPdf(fileName);
@@ -76,7 +78,8 @@ bool ReportPreviewDialog::saveAsPdf(const QString& fileName) {
     prompts_.message(this, rendering.error, appTitle_, PromptIcon::Exclamation);
     return false;
   }
-  prompts_.message(this, QStringLiteral("The report was saved as %1.").arg(QDir::toNativeSeparators(fileName)),
+  prompts_.message(this,
+                   QStringLiteral("The report was saved as %1.").arg(QDir::toNativeSeparators(fileName)),
                    appTitle_, PromptIcon::Information);
   return true;
 }

@@ -17,8 +17,8 @@ namespace quinova {
 class ReportPreviewDialog final : public QDialog {
   Q_OBJECT
  public:
-  ReportPreviewDialog(QWidget* parent, Report report, const QString& reason, Prompts& prompts, QString appTitle,
-                      SaveFileChooser chooseSaveFile);
+  ReportPreviewDialog(QWidget* parent, Report report, const QString& reason, Prompts& prompts,
+                      QString appTitle, SaveFileChooser chooseSaveFile);
   ~ReportPreviewDialog() override;
 
   int pageCount() const;

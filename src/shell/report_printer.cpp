@@ -48,8 +48,9 @@ ReportRendering paintReport(QPrinter& printer, const Report& report) {
   ReportRendering result;
   printer.setDocName(QString::fromStdString(report.documentName));
   printer.setFullPage(false);
-  printer.setPageMargins(QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
-                         QPageLayout::Millimeter);
+  printer.setPageMargins(
+      QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+      QPageLayout::Millimeter);
 
   QPainter painter;
   if (!painter.begin(&printer)) {
@@ -60,7 +61,8 @@ ReportRendering paintReport(QPrinter& printer, const Report& report) {
   QFont font = reportFont();
   const double naturalRowHeight = QFontMetricsF(font, painter.device()).lineSpacing();
   if (naturalRowHeight * kRowsWanted > area.height())
-    font.setPointSizeF(std::max(kSmallestFontPoints, kFontPoints * area.height() / (naturalRowHeight * kRowsWanted)));
+    font.setPointSizeF(
+        std::max(kSmallestFontPoints, kFontPoints * area.height() / (naturalRowHeight * kRowsWanted)));
   painter.setFont(font);
   painter.setPen(Qt::black);
   const QFontMetricsF metrics(painter.font(), painter.device());
@@ -81,7 +83,8 @@ ReportRendering paintReport(QPrinter& printer, const Report& report) {
     double baseline = metrics.ascent();
     for (const PrintedRow& row : pages[p]) {
       for (const PlacedText& piece : row.pieces)
-        painter.drawText(QPointF((piece.column - 1) * columnWidth, baseline), QString::fromStdString(piece.text));
+        painter.drawText(QPointF((piece.column - 1) * columnWidth, baseline),
+                         QString::fromStdString(piece.text));
       baseline += rowHeight;
     }
   }
@@ -102,7 +105,8 @@ ReportRendering renderReportToPdf(const Report& report, const QString& fileName)
   ReportRendering result = paintReport(printer, report);
   if (!result.ok || !QFileInfo(fileName).isFile()) {
     result.ok = false;
-    result.error = QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(fileName));
+    result.error =
+        QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(fileName));
   }
   return result;
 }
@@ -125,11 +129,14 @@ PrintOutcome DesktopReportPrinter::print(QWidget* parent, const Report& report) 
   const ReportRendering rendering = paintReport(printer, report);
   if (rendering.ok) return PrintOutcome::Printed;
   openPreview(parent, report,
-              rendering.error + QStringLiteral(" The report was not printed; you can save it as a PDF file instead."));
+              rendering.error +
+                  QStringLiteral(" The report was not printed; you can save it as a PDF file instead."));
   return PrintOutcome::Failed;
 }
 
-ReportPreviewDialog* DesktopReportPrinter::preview() const { return preview_; }
+ReportPreviewDialog* DesktopReportPrinter::preview() const {
+  return preview_;
+}
 
 void DesktopReportPrinter::openPreview(QWidget* parent, const Report& report, const QString& reason) {
   // One preview at a time: a new request replaces the old one.

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/report_layout.h"
+
+#include <gtest/gtest.h>
 
 namespace quinova {
 namespace {
@@ -35,24 +35,31 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, LayoutLineTest,
     ::testing::Values(
         LineCase{"EmptyLineIsOneEmptyRow", ReportLine(), {{}}, {""}},
-        LineCase{"TextAtColumnOne", ReportLine().text("Numbers Picked Info"), {{{1, "Numbers Picked Info"}}},
+        LineCase{"TextAtColumnOne",
+                 ReportLine().text("Numbers Picked Info"),
+                 {{{1, "Numbers Picked Info"}}},
                  {"Numbers Picked Info"}},
         LineCase{"NumbersGetSignPlaceAndTrailingBlank",
                  ReportLine().number(7).tab(25).number(12).tab(45).text("6/1/2004"),
                  {{{1, " 7 "}, {25, " 12 "}, {45, "6/1/2004"}}},
                  {" 7                       12                 6/1/2004"}},
-        LineCase{"TabToTheCurrentPositionStaysOnTheRow", ReportLine().text("abc").tab(4).text("d"),
-                 {{{1, "abc"}, {4, "d"}}}, {"abcd"}},
+        LineCase{"TabToTheCurrentPositionStaysOnTheRow",
+                 ReportLine().text("abc").tab(4).text("d"),
+                 {{{1, "abc"}, {4, "d"}}},
+                 {"abcd"}},
         LineCase{"TabAtTheStart", ReportLine().tab(10).text("x"), {{{10, "x"}}}, {"         x"}},
         LineCase{"TabBehindThePositionContinuesOnTheNextRow",
                  ReportLine().text("Straight Combinations").tab(10).text("x"),
-                 {{{1, "Straight Combinations"}}, {{10, "x"}}}, {"Straight Combinations", "         x"}},
-        LineCase{"TrailingBlankCountsForTheTab", ReportLine().tab(20).number(12345).tab(26).text("x"),
+                 {{{1, "Straight Combinations"}}, {{10, "x"}}},
+                 {"Straight Combinations", "         x"}},
+        LineCase{"TrailingBlankCountsForTheTab",
+                 ReportLine().tab(20).number(12345).tab(26).text("x"),
                  {{{20, " 12345 "}}, {{26, "x"}}},
                  {"                    12345", std::string(25, ' ') + "x"}},
         LineCase{"TwoOverflowsGiveThreeRows",
                  ReportLine().text("abcdefgh").tab(3).text("ijklmnop").tab(5).text("q"),
-                 {{{1, "abcdefgh"}}, {{3, "ijklmnop"}}, {{5, "q"}}}, {"abcdefgh", "  ijklmnop", "    q"}},
+                 {{{1, "abcdefgh"}}, {{3, "ijklmnop"}}, {{5, "q"}}},
+                 {"abcdefgh", "  ijklmnop", "    q"}},
         LineCase{"TrailingTabPrintsNothing", ReportLine().number(5).tab(45), {{{1, " 5 "}}}, {" 5"}}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
@@ -72,12 +79,12 @@ TEST(Paginate, SectionsStartPagesAndLongSectionsOverflow) {
     std::vector<int> rowsOnPages;
   };
   for (const Case& c : std::vector<Case>{{{5}, 10, {5}},
-                                          {{10}, 10, {10}},
-                                          {{11}, 10, {10, 1}},
-                                          {{25}, 10, {10, 10, 5}},
-                                          {{3, 4}, 10, {3, 4}},
-                                          {{12, 2}, 10, {10, 2, 2}},
-                                          {{0, 3}, 10, {0, 3}}}) {
+                                         {{10}, 10, {10}},
+                                         {{11}, 10, {10, 1}},
+                                         {{25}, 10, {10, 10, 5}},
+                                         {{3, 4}, 10, {3, 4}},
+                                         {{12, 2}, 10, {10, 2, 2}},
+                                         {{0, 3}, 10, {0, 3}}}) {
     const auto pages = paginate(reportOf(c.sections), c.rowsPerPage);
     std::vector<int> rows;
     for (const auto& page : pages) rows.push_back(static_cast<int>(page.size()));

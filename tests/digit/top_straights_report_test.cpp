@@ -1,7 +1,8 @@
+#include "digit/top_straights_report.h"
+
 #include <gtest/gtest.h>
 
 #include "digit/overdue_straights.h"
-#include "digit/top_straights_report.h"
 #include "support/golden_cases.h"
 #include "support/temp_folder.h"
 
@@ -33,14 +34,16 @@ std::string upTo(std::string text, int column) {
 
 // `count` drawings of each number in `numbers`, one a day from `start`, the
 // numbers' last drawings in the order given.
-std::vector<DrawRecord> drawings(const GameProfile& p, const std::vector<std::pair<int, int>>& numbersAndCounts,
+std::vector<DrawRecord> drawings(const GameProfile& p,
+                                 const std::vector<std::pair<int, int>>& numbersAndCounts,
                                  Date start = makeDate(2004, 6, 1)) {
   std::vector<DrawRecord> rows;
   Date day = start;
   for (const auto& [number, count] : numbersAndCounts) {
     for (int i = 0; i < count; ++i) {
       std::vector<int> digits;
-      for (int k = p.ballCount - 1, rest = number; k >= 0; --k, rest /= 10) digits.insert(digits.begin(), rest % 10);
+      for (int k = p.ballCount - 1, rest = number; k >= 0; --k, rest /= 10)
+        digits.insert(digits.begin(), rest % 10);
       rows.push_back(digitRow(day, digits, i % 2 == 1));
       day += std::chrono::days{1};
     }
@@ -70,11 +73,12 @@ TEST_P(TopStraightsLayoutTest, HeadAndRowsOfTheTopPage) {
   EXPECT_EQ(rows[0].text(), "Top 50 Straight Winning Numbers");
   EXPECT_EQ(rows[1].text(), "");
   EXPECT_EQ(rows[2].text(), "");
-  EXPECT_EQ(rows[3].text(),
-            upTo(upTo(c.firstHeading, c.headingColumn2) + "Times Picked", c.headingColumn3) + "Last Date Picked");
-  EXPECT_EQ(rows[4].text(), upTo(upTo(std::string(c.firstHeading.size(), '_'), c.headingColumn2) + "____________",
-                                 c.headingColumn3) +
-                                "________________");
+  EXPECT_EQ(rows[3].text(), upTo(upTo(c.firstHeading, c.headingColumn2) + "Times Picked", c.headingColumn3) +
+                                "Last Date Picked");
+  EXPECT_EQ(rows[4].text(),
+            upTo(upTo(std::string(c.firstHeading.size(), '_'), c.headingColumn2) + "____________",
+                 c.headingColumn3) +
+                "________________");
   EXPECT_EQ(rows[5].text(), "");
   // Most drawn first; data at columns 25 and 45 in both programs.
   const std::string n7 = straightNumberText(p, 7), n999 = straightNumberText(p, 999);
@@ -111,7 +115,8 @@ TEST(TopStraightWinnersReport, ShowsFiftyMostDrawnInRankingOrder) {
       EXPECT_EQ(row.pieces[0].text, entry.text) << k;
       EXPECT_EQ(row.pieces[1].text, reportNumberText(entry.count)) << k;
       const int number = std::stoi(entry.text);
-      EXPECT_EQ(row.pieces[2].text, dateText(stats.straightStats[static_cast<std::size_t>(number)].lastDrawn)) << k;
+      EXPECT_EQ(row.pieces[2].text, dateText(stats.straightStats[static_cast<std::size_t>(number)].lastDrawn))
+          << k;
     }
     // Counts never rise down the page: 10 threes, 20 twos, then 20 of the ones.
     EXPECT_EQ(sections[0][6 + 9].pieces[1].text, " 3 ");
@@ -129,7 +134,9 @@ TEST(TopStraightWinnersReport, AnEmptyHistoryPrintsTheHeadOnly) {
   EXPECT_EQ(sections[0].size(), 6u);
 }
 
-OverdueEntry entry(std::string text, std::int32_t count, Date last) { return {std::move(text), count, last}; }
+OverdueEntry entry(std::string text, std::int32_t count, Date last) {
+  return {std::move(text), count, last};
+}
 
 TEST(TopStraightWinnersReport, TernavixNeverWonPageLimits) {
   const GameProfile& p = profileFor(GameId::Ternavix);
@@ -148,7 +155,8 @@ TEST(TopStraightWinnersReport, TernavixNeverWonPageLimits) {
   ASSERT_EQ(rows.size(), 6u + 3u);
   EXPECT_EQ(rows[0].text(), "Straight Combinations that have never won in Mid-Day or Evening");
   EXPECT_EQ(rows[3].text(), upTo(upTo("Straight Number", 30) + "Times Picked", 50) + "Last Date Picked");
-  EXPECT_EQ(rows[4].text(), upTo(upTo(std::string(15, '_'), 30) + std::string(12, '_'), 50) + std::string(16, '_'));
+  EXPECT_EQ(rows[4].text(),
+            upTo(upTo(std::string(15, '_'), 30) + std::string(12, '_'), 50) + std::string(16, '_'));
   EXPECT_EQ(rows[6].pieces, (std::vector<PlacedText>{{1, "007"}, {25, " 0 "}, {45, "Never Picked"}}));
   EXPECT_EQ(rows[7].pieces, (std::vector<PlacedText>{{1, "123"}, {25, " 2 "}, {45, "Never Picked"}}));
   EXPECT_EQ(rows[8].pieces, (std::vector<PlacedText>{{1, "998"}, {25, " 5 "}, {45, "Never Picked"}}));
@@ -159,7 +167,9 @@ TEST(TopStraightWinnersReport, TernavixNeverWonPageFromTheOverdueList) {
   // 30 numbers never drawn (900..929), 20 drawn early in 1999 (100..119),
   // 120 on 3/31/1999, 121 on 4/1/1999, every other number later.
   std::vector<DrawRecord> rows;
-  const auto draw = [&](int n, Date day) { rows.push_back(digitRow(day, {n / 100, n / 10 % 10, n % 10}, false)); };
+  const auto draw = [&](int n, Date day) {
+    rows.push_back(digitRow(day, {n / 100, n / 10 % 10, n % 10}, false));
+  };
   for (int n = 100; n < 120; ++n) draw(n, makeDate(1999, 1, 1) + std::chrono::days{n - 100});
   draw(120, makeDate(1999, 3, 31));
   draw(121, makeDate(1999, 4, 1));

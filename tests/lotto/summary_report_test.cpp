@@ -1,7 +1,8 @@
+#include "lotto/summary_report.h"
+
 #include <gtest/gtest.h>
 
 #include "lotto/lotto_views.h"
-#include "lotto/summary_report.h"
 #include "support/golden_cases.h"
 #include "support/temp_folder.h"
 
@@ -44,7 +45,8 @@ std::vector<DrawRecord> smallHistory(const GameProfile& p) {
     std::vector<int> balls;
     for (int c = 0; c < p.ballCount; ++c) balls.push_back(1 + (d + c * c) % p.highNumber);
     if (p.storedBallCount() > p.ballCount) balls.push_back(p.highNumber);
-    rows.push_back(lottoRow(start + std::chrono::days{3 * d}, balls, p.hasSeparateExtraBall() ? 1 + d % 3 : 0));
+    rows.push_back(
+        lottoRow(start + std::chrono::days{3 * d}, balls, p.hasSeparateExtraBall() ? 1 + d % 3 : 0));
   }
   return rows;
 }
@@ -63,8 +65,8 @@ TEST_P(SummaryLayoutTest, SectionsHeadersAndColumns) {
     EXPECT_EQ(rows[0].text(), c.titles[s]);
     EXPECT_EQ(rows[1].text(), "");
     EXPECT_EQ(rows[2].text(), upTo(upTo(header, 20) + "Times Picked", 40) + "Last Date Picked");
-    EXPECT_EQ(rows[3].text(),
-              upTo(upTo(std::string(header.size(), '_'), 20) + std::string(12, '_'), 40) + std::string(16, '_'));
+    EXPECT_EQ(rows[3].text(), upTo(upTo(std::string(header.size(), '_'), 20) + std::string(12, '_'), 40) +
+                                  std::string(16, '_'));
     EXPECT_EQ(rows[4].text(), "");
 
     const bool extra = s == 1;
@@ -87,21 +89,24 @@ TEST_P(SummaryLayoutTest, SectionsHeadersAndColumns) {
     for (int k = 1; k < c.rowsPerSection; ++k) {
       const auto& prev = ranking[static_cast<std::size_t>(c.mostDrawnFirst ? c.rowsPerSection - k + 1 : k)];
       const auto& next = ranking[static_cast<std::size_t>(c.mostDrawnFirst ? c.rowsPerSection - k : k + 1)];
-      if (c.mostDrawnFirst) EXPECT_GE(prev.timesDrawn, next.timesDrawn);
-      else EXPECT_LE(prev.timesDrawn, next.timesDrawn);
+      if (c.mostDrawnFirst)
+        EXPECT_GE(prev.timesDrawn, next.timesDrawn);
+      else
+        EXPECT_LE(prev.timesDrawn, next.timesDrawn);
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, SummaryLayoutTest,
-    ::testing::Values(ProgramCase{GameId::Zentarix,
-                                  {"Numbers Picked Info", "Zentara Ball Numbers Picked Info"},
-                                  {"Number", "ZentaraBall"},
-                                  52,
-                                  false},
-                      ProgramCase{GameId::Hexavix, {"Numbers Picked Summary from History Data"}, {"Number"}, 59, false},
-                      ProgramCase{GameId::Pentavix, {"Numbers Picked Summary from History Data"}, {"Number"}, 39, true}),
+    ::testing::Values(
+        ProgramCase{GameId::Zentarix,
+                    {"Numbers Picked Info", "Zentara Ball Numbers Picked Info"},
+                    {"Number", "ZentaraBall"},
+                    52,
+                    false},
+        ProgramCase{GameId::Hexavix, {"Numbers Picked Summary from History Data"}, {"Number"}, 59, false},
+        ProgramCase{GameId::Pentavix, {"Numbers Picked Summary from History Data"}, {"Number"}, 39, true}),
     [](const ::testing::TestParamInfo<ProgramCase>& info) { return profileFor(info.param.id).programName; });
 
 // The row of `number` in a section's rows (the number is at column 1).
@@ -119,9 +124,9 @@ std::string dateColumnOf(const std::vector<PrintedRow>& rows, int number) {
 
 TEST(WinningSummaryReport, ZentarixPrintsNeverUpToTheCutoff) {
   const GameProfile& p = profileFor(GameId::Zentarix);
-  const LottoStatistics stats =
-      loadRows(p, {lottoRow(makeDate(1996, 9, 5), {1, 2, 3, 4, 5}, 7), lottoRow(makeDate(1996, 9, 6), {2, 3, 4, 5, 6}, 8),
-                   lottoRow(makeDate(2004, 6, 1), {3, 10, 20, 30, 52}, 8)});
+  const LottoStatistics stats = loadRows(p, {lottoRow(makeDate(1996, 9, 5), {1, 2, 3, 4, 5}, 7),
+                                             lottoRow(makeDate(1996, 9, 6), {2, 3, 4, 5, 6}, 8),
+                                             lottoRow(makeDate(2004, 6, 1), {3, 10, 20, 30, 52}, 8)});
   const auto sections = layoutReport(WinningSummaryReport(p, stats));
   ASSERT_EQ(sections.size(), 2u);
   EXPECT_EQ(dateColumnOf(sections[0], 1), "Never");  // last drawn on the cutoff day
@@ -157,11 +162,10 @@ TEST(WinningSummaryReport, EveryDateIsTheOwnNumbersDate) {
 
 TEST(WinningSummaryReport, PentavixPrintsMostDrawnFirst) {
   const GameProfile& p = profileFor(GameId::Pentavix);
-  const LottoStatistics stats = loadRows(p, {lottoRow(makeDate(2004, 6, 1), {1, 2, 3, 4, 5}),
-                                             lottoRow(makeDate(2004, 6, 2), {1, 2, 3, 4, 6}),
-                                             lottoRow(makeDate(2004, 6, 3), {1, 2, 3, 7, 8}),
-                                             lottoRow(makeDate(2004, 6, 4), {1, 2, 9, 10, 11}),
-                                             lottoRow(makeDate(2004, 6, 5), {1, 12, 13, 14, 15})});
+  const LottoStatistics stats = loadRows(
+      p, {lottoRow(makeDate(2004, 6, 1), {1, 2, 3, 4, 5}), lottoRow(makeDate(2004, 6, 2), {1, 2, 3, 4, 6}),
+          lottoRow(makeDate(2004, 6, 3), {1, 2, 3, 7, 8}), lottoRow(makeDate(2004, 6, 4), {1, 2, 9, 10, 11}),
+          lottoRow(makeDate(2004, 6, 5), {1, 12, 13, 14, 15})});
   const auto sections = layoutReport(WinningSummaryReport(p, stats));
   ASSERT_EQ(sections.size(), 1u);
   ASSERT_EQ(sections[0].size(), 5u + 39u);

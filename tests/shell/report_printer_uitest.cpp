@@ -137,7 +137,8 @@ class ReportPrinterTest : public QObject {
     }
     QCOMPARE(printer.printed.size(), std::size_t(1));
     QVERIFY(printer.lastRows() == reportText(expected));
-    QCOMPARE(printer.printed[0].sections.size(), (p.id == GameId::Zentarix || p.id == GameId::Ternavix) ? 2u : 1u);
+    QCOMPARE(printer.printed[0].sections.size(),
+             (p.id == GameId::Zentarix || p.id == GameId::Ternavix) ? 2u : 1u);
   }
 
   void pdfHasTheExpectedPages_data() {
@@ -197,7 +198,8 @@ class ReportPrinterTest : public QObject {
     const ReportRendering rendering = renderReportToPdf(report, file);
     QVERIFY2(rendering.ok, qPrintable(rendering.error));
     // The longest section of any report (73 rows) fits on A4 and on Letter.
-    QVERIFY2(rendering.rowsPerPage >= 73 && rendering.rowsPerPage <= 80, qPrintable(QString::number(rendering.rowsPerPage)));
+    QVERIFY2(rendering.rowsPerPage >= 73 && rendering.rowsPerPage <= 80,
+             qPrintable(QString::number(rendering.rowsPerPage)));
     const int expected = static_cast<int>(paginate(report, rendering.rowsPerPage).size());
     QCOMPARE(expected, (150 + rendering.rowsPerPage - 1) / rendering.rowsPerPage + 1);
     QCOMPARE(rendering.pages, expected);
@@ -230,7 +232,8 @@ class ReportPrinterTest : public QObject {
     QVERIFY(preview);
     QCOMPARE(preview, printer.preview());
     QCOMPARE(preview->pageCount(), 2);
-    QVERIFY(preview->findChild<QLabel*>(QStringLiteral("reason"))->text().contains(QStringLiteral("No printer")));
+    QVERIFY(
+        preview->findChild<QLabel*>(QStringLiteral("reason"))->text().contains(QStringLiteral("No printer")));
     QVERIFY(prompts.shown.empty());
 
     preview->findChild<QPushButton*>(QStringLiteral("savePdf"))->click();
@@ -283,7 +286,10 @@ class ReportPrinterTest : public QObject {
     QCOMPARE(printer.print(nullptr, reportFor(profileFor(GameId::Tetravix))), PrintOutcome::Failed);
     QVERIFY(printer.preview());
     QVERIFY(printer.preview()->isVisible());
-    QVERIFY(printer.preview()->findChild<QLabel*>(QStringLiteral("reason"))->text().contains(QStringLiteral("not printed")));
+    QVERIFY(printer.preview()
+                ->findChild<QLabel*>(QStringLiteral("reason"))
+                ->text()
+                .contains(QStringLiteral("not printed")));
   }
 };
 

@@ -69,7 +69,8 @@ std::vector<DrawRecord> readGoldenHistory(const GameProfile& profile, const fs::
         throw fail("expected M or E and the digits");
       record.instance = instance == "E" ? std::string(kEvening) : std::string(kMidDay);
       record.strNum = digits;
-      for (int c = 1; c <= profile.ballCount; ++c) record.setBall(c, digits[static_cast<std::size_t>(c - 1)] - '0');
+      for (int c = 1; c <= profile.ballCount; ++c)
+        record.setBall(c, digits[static_cast<std::size_t>(c - 1)] - '0');
     } else {
       int column = 1;
       std::string word;
@@ -77,8 +78,10 @@ std::vector<DrawRecord> readGoldenHistory(const GameProfile& profile, const fs::
         if (word == "+") {
           int extra = 0;
           if (!(words >> extra)) throw fail("expected a number after +");
-          if (profile.hasSeparateExtraBall()) record.zentaraBall = extra;
-          else record.setBall(profile.ballCount + 1, extra);
+          if (profile.hasSeparateExtraBall())
+            record.zentaraBall = extra;
+          else
+            record.setBall(profile.ballCount + 1, extra);
           continue;
         }
         if (column > profile.ballCount) throw fail("too many numbers");
