@@ -24,6 +24,7 @@ void fillPickPresentation(LottoPick& pick, const GameProfile& profile, const Lot
   pick.hiddenBalls.clear();
   for (int b = 0; b < balls + (extra ? 1 : 0); ++b) pick.hiddenBalls.push_back(b);
   pick.hidesExtraCaption = extra;
+  pick.extraCaption = extra ? profile.extraBallLabel : std::string();
 
   pick.reveal.clear();
   pick.view.ballLabels.clear();

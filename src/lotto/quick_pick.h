@@ -37,7 +37,8 @@ struct LottoPick {
   // every ball is revealed).
   LottoView view;
   std::vector<int> hiddenBalls;  // Label1/Shape1 indices hidden at the start
-  bool hidesExtraCaption = false;
+  bool hidesExtraCaption = false;  // Label2, shown again with the extra ball
+  std::string extraCaption;        // its text, "ZB" (zentarix)
   std::vector<RevealStep> reveal;
   PickControls controls;
 };

@@ -60,6 +60,7 @@ void expectPresentation(const GameProfile& p, const LottoStatistics& stats, cons
   for (int b = 0; b < k + (extra ? 1 : 0); ++b) hidden.push_back(b);
   EXPECT_EQ(pick.hiddenBalls, hidden);
   EXPECT_EQ(pick.hidesExtraCaption, extra);
+  EXPECT_EQ(pick.extraCaption, extra ? "ZB" : "");
   if (extra) {
     EXPECT_EQ(pick.reveal.back(), (RevealStep{5, std::to_string(pick.extra), true, false}));
     ASSERT_EQ(pick.view.list2.size(), 1u);
