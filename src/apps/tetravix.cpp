@@ -1,0 +1,8 @@
+// The tetravix program: its game profile and the digit main window.
+#include "apps/common/run_app.h"
+#include "digit/widgets/digit_main_window.h"
+
+int main(int argc, char** argv) {
+  return quinova::runApp(argc, argv, quinova::profileFor(quinova::GameId::Tetravix),
+                         quinova::makeDigitMainWindow);
+}

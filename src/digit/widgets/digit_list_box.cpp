@@ -1,0 +1,51 @@
+#include "digit/widgets/digit_list_box.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace quinova {
+
+DigitListBox::DigitListBox(QWidget* parent) : QListWidget(parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setUniformItemSizes(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void DigitListBox::setRows(const std::vector<std::string>& rows) {
+  setUpdatesEnabled(false);
+  clear();
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(rows.size()));
+  for (const std::string& row : rows) texts << QString::fromStdString(row);
+  addItems(texts);
+  setUpdatesEnabled(true);
+}
+
+std::vector<std::string> DigitListBox::rows() const {
+  std::vector<std::string> out;
+  out.reserve(static_cast<std::size_t>(count()));
+  for (int i = 0; i < count(); ++i) out.push_back(item(i)->text().toStdString());
+  return out;
+}
+
+std::string DigitListBox::selectedRow() const {
+  const QList<QListWidgetItem*> selected = selectedItems();
+  return selected.isEmpty() ? std::string() : selected.front()->text().toStdString();
+}
+
+void DigitListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QListWidget::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) emit detailsRequested();
+}
+
+void DigitListBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    emit detailsRequested();
+    return;
+  }
+  QListWidget::keyPressEvent(event);
+}
+
+}  // namespace quinova
