@@ -65,16 +65,26 @@ void Engine(benchmark::State& state, GameId id, unsigned threads) {
   state.SetItemsProcessed(state.iterations() * kRunDrawings);
 }
 
-unsigned allThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
+unsigned allThreads() {
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 }  // namespace
 
 BENCHMARK_CAPTURE(Port, ternavix, GameId::Ternavix)->UseRealTime();
-BENCHMARK_CAPTURE(Engine, ternavix_one_thread, GameId::Ternavix, 1u)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Engine, ternavix_all_threads, GameId::Ternavix, allThreads())->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Engine, ternavix_one_thread, GameId::Ternavix, 1u)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Engine, ternavix_all_threads, GameId::Ternavix, allThreads())
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Port, tetravix, GameId::Tetravix)->UseRealTime();
-BENCHMARK_CAPTURE(Engine, tetravix_one_thread, GameId::Tetravix, 1u)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Engine, tetravix_all_threads, GameId::Tetravix, allThreads())->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Engine, tetravix_one_thread, GameId::Tetravix, 1u)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Engine, tetravix_all_threads, GameId::Tetravix, allThreads())
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -26,7 +26,9 @@ constexpr std::int64_t kRunDrawings = 40'000'000;
 // The simulator's loop as first written: one uniform double per number.
 struct StraightforwardPort {
   explicit StraightforwardPort(const GameProfile& p)
-      : profile(p), gen(12345), mainCount(static_cast<std::size_t>(p.highNumber) + 1),
+      : profile(p),
+        gen(12345),
+        mainCount(static_cast<std::size_t>(p.highNumber) + 1),
         extraCount(static_cast<std::size_t>(p.extraHigh) + 1) {}
 
   int randomNumber(int n) { return static_cast<int>(std::floor(dist(gen) * n)) + 1; }
@@ -47,7 +49,8 @@ struct StraightforwardPort {
       placed[p] = x;
       if (p < profile.ballCount) ++mainCount[static_cast<std::size_t>(x)];
     }
-    if (profile.hasSeparateExtraBall()) ++extraCount[static_cast<std::size_t>(randomNumber(profile.extraHigh))];
+    if (profile.hasSeparateExtraBall())
+      ++extraCount[static_cast<std::size_t>(randomNumber(profile.extraHigh))];
   }
 
   const GameProfile& profile;
@@ -78,19 +81,33 @@ void Engine(benchmark::State& state, GameId id, unsigned threads) {
   state.SetItemsProcessed(state.iterations() * kRunDrawings);
 }
 
-unsigned allThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
+unsigned allThreads() {
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 }  // namespace
 
 BENCHMARK_CAPTURE(Port, zentarix, GameId::Zentarix)->UseRealTime();
-BENCHMARK_CAPTURE(Engine, zentarix_one_thread, GameId::Zentarix, 1u)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Engine, zentarix_all_threads, GameId::Zentarix, allThreads())->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Engine, zentarix_one_thread, GameId::Zentarix, 1u)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Engine, zentarix_all_threads, GameId::Zentarix, allThreads())
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Port, hexavix, GameId::Hexavix)->UseRealTime();
-BENCHMARK_CAPTURE(Engine, hexavix_one_thread, GameId::Hexavix, 1u)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Engine, hexavix_all_threads, GameId::Hexavix, allThreads())->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Engine, hexavix_one_thread, GameId::Hexavix, 1u)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Engine, hexavix_all_threads, GameId::Hexavix, allThreads())
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Port, pentavix, GameId::Pentavix)->UseRealTime();
-BENCHMARK_CAPTURE(Engine, pentavix_one_thread, GameId::Pentavix, 1u)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Engine, pentavix_all_threads, GameId::Pentavix, allThreads())->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Engine, pentavix_one_thread, GameId::Pentavix, 1u)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Engine, pentavix_all_threads, GameId::Pentavix, allThreads())
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -18,7 +18,8 @@ class SpeedRatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const auto it = run.counters.find("items_per_second");
-      if (it != run.counters.end() && run.run_type == Run::RT_Iteration) rates_[run.run_name.function_name] = it->second;
+      if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
+        rates_[run.run_name.function_name] = it->second;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -32,8 +33,8 @@ class SpeedRatioReporter : public benchmark::ConsoleReporter {
   void printRatio(const char* what, const std::string& a, const std::string& b, double goal) const {
     const double ra = rate(a), rb = rate(b);
     if (ra <= 0 || rb <= 0) return;
-    std::printf("%-34s %10.1fM/s / %8.1fM/s = %6.2fx (goal %.1fx) %s\n", what, ra / 1e6, rb / 1e6, ra / rb, goal,
-                ra / rb >= goal ? "met" : "NOT MET");
+    std::printf("%-34s %10.1fM/s / %8.1fM/s = %6.2fx (goal %.1fx) %s\n", what, ra / 1e6, rb / 1e6, ra / rb,
+                goal, ra / rb >= goal ? "met" : "NOT MET");
   }
 
  private:

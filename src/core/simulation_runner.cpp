@@ -93,7 +93,8 @@ bool SimulationRunner::allParked() const {
 
 bool SimulationRunner::reset() {
   const RunnerPhase phase = status().phase;
-  if (phase != RunnerPhase::Idle && phase != RunnerPhase::Stopped && phase != RunnerPhase::Capped) return false;
+  if (phase != RunnerPhase::Idle && phase != RunnerPhase::Stopped && phase != RunnerPhase::Capped)
+    return false;
   std::lock_guard lock(mutex_);
   for (auto& worker : workers_) {
     std::fill(worker->storage.begin(), worker->storage.end(), 0u);
@@ -157,7 +158,8 @@ void SimulationRunner::workerLoop(Worker& worker) {
     parked_.fetch_add(1, std::memory_order_release);
     parkedChanged_.notify_all();
     wake_.wait(lock, [&] {
-      return quit_ || (!stopRequested_ && !paused_ && claimed_.load(std::memory_order_relaxed) < options_.cap);
+      return quit_ ||
+             (!stopRequested_ && !paused_ && claimed_.load(std::memory_order_relaxed) < options_.cap);
     });
     if (quit_) return;
     parked_.fetch_sub(1, std::memory_order_relaxed);
@@ -199,6 +201,8 @@ SimulatorButtons simulatorButtons(SimulatorState state, bool startLiveWhileRunni
   return {};
 }
 
-std::string simulationProgressText(std::int64_t count) { return "Simulations: " + groupedNumber(count); }
+std::string simulationProgressText(std::int64_t count) {
+  return "Simulations: " + groupedNumber(count);
+}
 
 }  // namespace quinova

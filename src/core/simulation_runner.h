@@ -82,8 +82,8 @@ struct RunnerStatus {
 class SimulationRunner {
  public:
   struct Options {
-    std::int64_t cap = 0;          // the run ends after exactly this many drawings
-    unsigned threads = 0;          // 0: one per core
+    std::int64_t cap = 0;  // the run ends after exactly this many drawings
+    unsigned threads = 0;  // 0: one per core
     std::uint32_t batch = kSimulationBatch;
   };
 

@@ -9,7 +9,8 @@ std::string quickPickDateText(Date lastDrawn) {
   return lastDrawn <= kCutoff ? std::string("Never") : dateText(lastDrawn);
 }
 
-DigitQuickPick DigitQuickPickDraw(const GameProfile& profile, const DigitStatistics& stats, RandomSource& random) {
+DigitQuickPick DigitQuickPickDraw(const GameProfile& profile, const DigitStatistics& stats,
+                                  RandomSource& random) {
   const bool four = profile.ballCount == 4;
   DigitQuickPick pick;
   for (int k = 0; k < profile.ballCount; ++k) {
@@ -40,8 +41,8 @@ DigitQuickPick DigitQuickPickDraw(const GameProfile& profile, const DigitStatist
     pick.view.rows.push_back(" " + pick.pickText + blanks(8) + plainDigits(straight.timesDrawn) + blanks(8) +
                              quickPickDateText(straight.lastDrawn));
   else
-    pick.view.rows.push_back("  " + pick.pickText + blanks(24) + plainDigits(straight.timesDrawn) + blanks(23) +
-                             quickPickDateText(straight.lastDrawn));
+    pick.view.rows.push_back("  " + pick.pickText + blanks(24) + plainDigits(straight.timesDrawn) +
+                             blanks(23) + quickPickDateText(straight.lastDrawn));
   pick.view.rows.push_back(" ");
   for (std::size_t i = 0; i < pick.digits.size(); ++i) {
     const DigitStat& digit = stats.digitStats[static_cast<std::size_t>(pick.digits[i])];

@@ -39,6 +39,7 @@ struct DigitQuickPick {
 // The pick's date: "Never" on or before 1/1/1996 (never drawn too).
 std::string quickPickDateText(Date lastDrawn);
 
-DigitQuickPick DigitQuickPickDraw(const GameProfile& profile, const DigitStatistics& stats, RandomSource& random);
+DigitQuickPick DigitQuickPickDraw(const GameProfile& profile, const DigitStatistics& stats,
+                                  RandomSource& random);
 
 }  // namespace quinova

@@ -63,7 +63,9 @@ class DigitKernel final : public SimulationKernel {
   }
 };
 
-bool fourDigits(const GameProfile& profile) { return profile.ballCount == 4; }
+bool fourDigits(const GameProfile& profile) {
+  return profile.ballCount == 4;
+}
 
 std::int32_t clampCount(std::int64_t v) {
   return static_cast<std::int32_t>(std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
@@ -77,9 +79,11 @@ std::string resultRow(const GameProfile& profile, const RankEntry& entry, const 
   // The row's text names the straight number whose history date it shows.
   int number = 0;
   for (char c : entry.text) number = number * 10 + (c - '0');
-  const Date last = stats.straightStats.empty() ? kZeroDate
-                                                : stats.straightStats[static_cast<std::size_t>(number)].lastDrawn;
-  return lead + entry.text + blanks(gap1) + plainDigits(entry.count) + blanks(gap2) + simulationDateText(last);
+  const Date last = stats.straightStats.empty()
+                        ? kZeroDate
+                        : stats.straightStats[static_cast<std::size_t>(number)].lastDrawn;
+  return lead + entry.text + blanks(gap1) + plainDigits(entry.count) + blanks(gap2) +
+         simulationDateText(last);
 }
 
 }  // namespace
@@ -189,7 +193,8 @@ DigitSimulator::Tick DigitSimulator::poll() {
     shownCount_ = status.count;
     tick.progressText = simulationProgressText(status.count);
   }
-  const bool active = simulatorState_ == SimulatorState::Running || simulatorState_ == SimulatorState::Stopping;
+  const bool active =
+      simulatorState_ == SimulatorState::Running || simulatorState_ == SimulatorState::Stopping;
   if (active && status.settled()) {
     const std::vector<std::int64_t> tallies = runner_.tallies();
     for (std::size_t n = 0; n < state_.simStraightCount.size(); ++n)
@@ -204,13 +209,17 @@ DigitSimulator::Tick DigitSimulator::poll() {
   return tick;
 }
 
-void DigitSimulator::rankResults(SortProgress* progress) { RankDigitSimulation(state_, profile_, random_, progress); }
+void DigitSimulator::rankResults(SortProgress* progress) {
+  RankDigitSimulation(state_, profile_, random_, progress);
+}
 
 DigitView DigitSimulator::resultsView(const DigitStatistics& stats) const {
   return digitSimulationResultsView(profile_, state_, stats);
 }
 
-std::vector<std::string> simulationSortingRows() { return {" ", " Sorting results - please wait...."}; }
+std::vector<std::string> simulationSortingRows() {
+  return {" ", " Sorting results - please wait...."};
+}
 
 std::string simulationDateText(Date lastDrawn) {
   static const Date kCutoff = makeDate(1999, 4, 11);
@@ -223,8 +232,9 @@ void RankDigitSimulation(DigitSimulationState& state, const GameProfile& profile
   if (progress) progress->on = false;
   state.simDigitRanking.assign(10, {});
   for (int d = 0; d < 10; ++d)
-    state.simDigitRanking[static_cast<std::size_t>(d)] = {std::string(1, static_cast<char>('0' + d)),
-                                                          clampCount(state.simDigitCount[static_cast<std::size_t>(d)])};
+    state.simDigitRanking[static_cast<std::size_t>(d)] = {
+        std::string(1, static_cast<char>('0' + d)),
+        clampCount(state.simDigitCount[static_cast<std::size_t>(d)])};
   const int last = static_cast<int>(state.simStraightCount.size()) - 1;
   state.simRanking.assign(state.simStraightCount.size(), {});
   for (int n = 0; n <= last; ++n)
@@ -245,7 +255,8 @@ DigitView digitSimulationResultsView(const GameProfile& profile, const DigitSimu
   view.title = "Top Numbers in Simulations";
   view.hint = four ? "Top Straight Wins in Simulations" : "Top Straight Winners in Simulations";
   if (state.simDigitRanking.size() != 10 || state.simRanking.empty()) return view;
-  for (int i = 0; i < profile.ballCount; ++i) view.bigLabels.push_back(state.simDigitRanking[static_cast<std::size_t>(9 - i)].text);
+  for (int i = 0; i < profile.ballCount; ++i)
+    view.bigLabels.push_back(state.simDigitRanking[static_cast<std::size_t>(9 - i)].text);
   const int last = static_cast<int>(state.simRanking.size()) - 1;
   for (int slot = last; slot > last - 50 && slot >= 0; --slot)
     view.rows.push_back(resultRow(profile, state.simRanking[static_cast<std::size_t>(slot)], stats));

@@ -76,7 +76,7 @@ class DigitSimulator {
   };
 
   struct StartResult {
-    bool running = false;                  // a run is going after the press
+    bool running = false;  // a run is going after the press
     bool reset = false;
     std::optional<std::string> gamesText;  // the reset text of a restart
   };
@@ -87,7 +87,8 @@ class DigitSimulator {
   };
 
   DigitSimulator(const GameProfile& profile, RandomSource& random, Options options);
-  DigitSimulator(const GameProfile& profile, RandomSource& random) : DigitSimulator(profile, random, Options()) {}
+  DigitSimulator(const GameProfile& profile, RandomSource& random)
+      : DigitSimulator(profile, random, Options()) {}
 
   const DigitSimulationState& state() const { return state_; }
   SimulatorState simulatorState() const { return simulatorState_; }

@@ -51,7 +51,8 @@ LottoPick QuickPickDraw(const GameProfile& profile, const LottoStatistics& stats
   const int n = profile.highNumber;
   for (int p = 0; p < k; ++p) {
     int x = random.randomNumber(n);
-    while (std::find(pick.numbers.begin(), pick.numbers.end(), x) != pick.numbers.end()) x = random.randomNumber(n);
+    while (std::find(pick.numbers.begin(), pick.numbers.end(), x) != pick.numbers.end())
+      x = random.randomNumber(n);
     pick.numbers.push_back(x);
   }
   // zentarix draws its whole ticket before the first ball shows; hexavix and

@@ -36,7 +36,7 @@ struct LottoPick {
   // Titles, the ball captions in label order and the list rows (filled once
   // every ball is revealed).
   LottoView view;
-  std::vector<int> hiddenBalls;  // Label1/Shape1 indices hidden at the start
+  std::vector<int> hiddenBalls;    // Label1/Shape1 indices hidden at the start
   bool hidesExtraCaption = false;  // Label2, shown again with the extra ball
   std::string extraCaption;        // its text, "ZB" (zentarix)
   std::vector<RevealStep> reveal;

@@ -68,7 +68,7 @@ inline void drawRanks(RandomSource& random, Ranks<Rule> (&out)[M]) {
   // so every digit can be had from x directly: the digits come out side by
   // side instead of one after the other.
   constexpr auto kBefore = [] {
-    std::array<std::uint64_t, M * (Rule::kDrawn + 1)> before{};
+    std::array<std::uint64_t, M*(Rule::kDrawn + 1)> before{};
     std::uint64_t p = 1;
     std::size_t i = 0;
     for (int m = 0; m < M; ++m) {
@@ -142,12 +142,20 @@ struct DepositSelect {
     return result;
   }
 };
-bool processorHasDeposit() { return __builtin_cpu_supports("bmi2"); }
-bool processorHasByteMasks() { return processorHasDeposit() && __builtin_cpu_supports("avx512bw"); }
+bool processorHasDeposit() {
+  return __builtin_cpu_supports("bmi2");
+}
+bool processorHasByteMasks() {
+  return processorHasDeposit() && __builtin_cpu_supports("avx512bw");
+}
 #else
 using DepositSelect = PortableSelect;
-bool processorHasDeposit() { return false; }
-bool processorHasByteMasks() { return false; }
+bool processorHasDeposit() {
+  return false;
+}
+bool processorHasByteMasks() {
+  return false;
+}
 #endif
 
 // Bits 1..kHigh: a number's bit is its own value.
@@ -216,7 +224,8 @@ class DepositKernel final : public SimulationKernel {
 
   void simulate(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) const override {
     RandomSource local = random;  // kept in registers across the loop
-    forEachDrawing<Rule>(local, drawings, [&](const Ranks<Rule>& r) { tallyDrawing<Rule, DepositSelect>(r, tallies); });
+    forEachDrawing<Rule>(local, drawings,
+                         [&](const Ranks<Rule>& r) { tallyDrawing<Rule, DepositSelect>(r, tallies); });
     random = local;
   }
 };
@@ -228,14 +237,16 @@ class DepositKernel final : public SimulationKernel {
 #define QUINOVA_BYTE_MASKS __attribute__((target("avx512f,avx512bw")))
 
 template <class Rule>
-QUINOVA_BYTE_MASKS inline __attribute__((always_inline)) __m512i countDrawing(__m512i counters, const Ranks<Rule>& r,
-                                                                               std::uint32_t* tallies) {
+QUINOVA_BYTE_MASKS inline __attribute__((always_inline)) __m512i countDrawing(__m512i counters,
+                                                                              const Ranks<Rule>& r,
+                                                                              std::uint32_t* tallies) {
   if constexpr (Rule::kExtraHigh > 0) ++tallies[Rule::kHigh + 2 + r.extra];
   return _mm512_sub_epi8(counters, _mm512_movm_epi8(countedNumbers<Rule, DepositSelect>(r)));
 }
 
 template <class Rule>
-QUINOVA_BYTE_MASKS void simulateByteMasks(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) {
+QUINOVA_BYTE_MASKS void simulateByteMasks(RandomSource& random, std::uint32_t drawings,
+                                          std::uint32_t* tallies) {
   constexpr std::uint32_t kChunk = 254;  // a multiple of every kPerValue
   RandomSource local = random;
   alignas(64) std::uint8_t lanes[64];
@@ -278,7 +289,8 @@ class PortableKernel final : public SimulationKernel {
   std::size_t tallySize() const override { return kTallySize<Rule>; }
   void simulate(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) const override {
     RandomSource local = random;
-    forEachDrawing<Rule>(local, drawings, [&](const Ranks<Rule>& r) { tallyDrawing<Rule, PortableSelect>(r, tallies); });
+    forEachDrawing<Rule>(local, drawings,
+                         [&](const Ranks<Rule>& r) { tallyDrawing<Rule, PortableSelect>(r, tallies); });
     random = local;
   }
 };
@@ -307,7 +319,9 @@ SimulatedDrawing drawWith(RandomSource& random) {
   return drawing;
 }
 
-std::int32_t narrow(std::int64_t v) { return static_cast<std::int32_t>(v); }
+std::int32_t narrow(std::int64_t v) {
+  return static_cast<std::int32_t>(v);
+}
 
 }  // namespace
 
@@ -318,7 +332,8 @@ std::int64_t simulationCap(const GameProfile& profile) {
 SimulationState emptySimulationState(const GameProfile& profile) {
   SimulationState state;
   state.simMainCount.assign(static_cast<std::size_t>(profile.highNumber) + 1, 0);
-  if (profile.hasSeparateExtraBall()) state.simExtraCount.assign(static_cast<std::size_t>(profile.extraHigh) + 1, 0);
+  if (profile.hasSeparateExtraBall())
+    state.simExtraCount.assign(static_cast<std::size_t>(profile.extraHigh) + 1, 0);
   return state;
 }
 
@@ -335,7 +350,8 @@ SimulatedDrawing drawSimulatedDrawing(const GameProfile& profile, RandomSource& 
 
 void SimulateDrawing(SimulationState& state, const GameProfile& profile, RandomSource& random) {
   const SimulatedDrawing drawing = drawSimulatedDrawing(profile, random);
-  for (int j = 0; j < drawing.counted; ++j) ++state.simMainCount[static_cast<std::size_t>(drawing.numbers[j])];
+  for (int j = 0; j < drawing.counted; ++j)
+    ++state.simMainCount[static_cast<std::size_t>(drawing.numbers[j])];
   if (drawing.extra > 0) ++state.simExtraCount[static_cast<std::size_t>(drawing.extra)];
   ++state.simCount;
 }
@@ -405,7 +421,8 @@ LottoSimulator::Tick LottoSimulator::poll() {
     shownCount_ = status.count;
     tick.progressText = simulationProgressText(status.count);
   }
-  const bool active = simulatorState_ == SimulatorState::Running || simulatorState_ == SimulatorState::Stopping;
+  const bool active =
+      simulatorState_ == SimulatorState::Running || simulatorState_ == SimulatorState::Stopping;
   if (active && status.settled()) {
     finishRun(status.phase == RunnerPhase::Capped);
     tick.finished = true;
@@ -417,7 +434,8 @@ void LottoSimulator::finishRun(bool capped) {
   const std::vector<std::int64_t> tallies = runner_.tallies();
   const auto n = static_cast<std::size_t>(profile_.highNumber);
   for (std::size_t i = 1; i <= n; ++i) state_.simMainCount[i] = narrow(tallies[i]);
-  for (std::size_t e = 1; e < state_.simExtraCount.size(); ++e) state_.simExtraCount[e] = narrow(tallies[n + 1 + e]);
+  for (std::size_t e = 1; e < state_.simExtraCount.size(); ++e)
+    state_.simExtraCount[e] = narrow(tallies[n + 1 + e]);
   state_.simCount = narrow(runner_.count());
   state_.simStopped = true;
   state_.simCapReached = capped;
@@ -429,7 +447,8 @@ void RankSimulation(SimulationState& state, const GameProfile& profile, RandomSo
   const auto rank = [&](const std::vector<std::int32_t>& counts, std::vector<NumberCount>& ranking) {
     const int n = static_cast<int>(counts.size()) - 1;
     ranking.assign(counts.size(), {});
-    for (int i = 1; i <= n; ++i) ranking[static_cast<std::size_t>(i)] = {i, counts[static_cast<std::size_t>(i)]};
+    for (int i = 1; i <= n; ++i)
+      ranking[static_cast<std::size_t>(i)] = {i, counts[static_cast<std::size_t>(i)]};
     SortByTimesDrawn(ranking, 1, n, random);
   };
   rank(state.simMainCount, state.simRanking);

@@ -80,7 +80,8 @@ void SimulateDrawing(SimulationState& state, const GameProfile& profile, RandomS
 enum class KernelPath { Best, Deposit, Portable };
 // Tallies: slots 0..N for the main numbers, then (zentarix) N + 1 + e for
 // extra ball e.
-std::unique_ptr<SimulationKernel> makeLottoKernel(const GameProfile& profile, KernelPath path = KernelPath::Best);
+std::unique_ptr<SimulationKernel> makeLottoKernel(const GameProfile& profile,
+                                                  KernelPath path = KernelPath::Best);
 
 class LottoSimulator {
  public:
@@ -104,7 +105,8 @@ class LottoSimulator {
   // `random` is the program's one generator: the workers' streams are split
   // off it, and the ranking sort at Stop draws its pivots from it.
   LottoSimulator(const GameProfile& profile, RandomSource& random, Options options);
-  LottoSimulator(const GameProfile& profile, RandomSource& random) : LottoSimulator(profile, random, Options()) {}
+  LottoSimulator(const GameProfile& profile, RandomSource& random)
+      : LottoSimulator(profile, random, Options()) {}
 
   const SimulationState& state() const { return state_; }
   SimulatorState simulatorState() const { return simulatorState_; }

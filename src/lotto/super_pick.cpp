@@ -9,11 +9,11 @@ namespace {
 
 // The per-program shape of the main pool.
 struct PoolLayout {
-  int pairs;             // top/overdue pairs of the first block
-  int middleLow;         // middle ranks a..b of the second block
+  int pairs;      // top/overdue pairs of the first block
+  int middleLow;  // middle ranks a..b of the second block
   int middleHigh;
   int secondPairs;
-  PoolSource partner;    // the partner of each middle entry
+  PoolSource partner;  // the partner of each middle entry
 };
 
 PoolLayout layoutFor(GameId id) {

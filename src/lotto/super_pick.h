@@ -45,9 +45,9 @@ std::vector<int> poolWeights(const SuperPickPool& pool, int high);
 struct SuperPick {
   LottoPick pick;
   SuperPickPool mainPool;
-  SuperPickPool extraPool;            // zentarix
-  std::vector<int> chosenPositions;   // 1-based, in the order chosen
-  int extraPosition = 0;              // 1-based, zentarix
+  SuperPickPool extraPool;           // zentarix
+  std::vector<int> chosenPositions;  // 1-based, in the order chosen
+  int extraPosition = 0;             // 1-based, zentarix
 };
 
 // Builds the pools, then chooses each ball's position at random among all

@@ -24,7 +24,8 @@ class DigitCountingKernel final : public SimulationKernel {
 constexpr std::int64_t kEndless = std::int64_t{1} << 50;
 
 SimulationRunner makeRunner(std::int64_t cap, unsigned threads) {
-  return SimulationRunner(std::make_unique<DigitCountingKernel>(), RandomSource(99), {cap, threads, kSimulationBatch});
+  return SimulationRunner(std::make_unique<DigitCountingKernel>(), RandomSource(99),
+                          {cap, threads, kSimulationBatch});
 }
 
 void expectTalliesMatch(const SimulationRunner& runner) {
@@ -37,7 +38,8 @@ void expectTalliesMatch(const SimulationRunner& runner) {
 // Waits until the count has moved past `beyond`.
 void waitForCount(const SimulationRunner& runner, std::int64_t beyond) {
   const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (runner.count() <= beyond && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  while (runner.count() <= beyond && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(1ms);
   ASSERT_GT(runner.count(), beyond);
 }
 

@@ -27,14 +27,19 @@ class DigitQuickPicks : public testing::TestWithParam<GameId> {
   bool four() const { return GetParam() == GameId::Tetravix; }
 };
 
-std::string gameName(const testing::TestParamInfo<GameId>& info) { return profileFor(info.param).programName; }
+std::string gameName(const testing::TestParamInfo<GameId>& info) {
+  return profileFor(info.param).programName;
+}
 
 TEST_P(DigitQuickPicks, QuickPickRevealsAndListsThePick) {
   const GameProfile& p = profile();
   DigitStatistics stats = emptyDigitStatistics(p);
-  for (int d = 0; d < 10; ++d) stats.digitStats[static_cast<std::size_t>(d)] = {100 + d, makeDate(2010, 3, 1 + static_cast<unsigned>(d))};
+  for (int d = 0; d < 10; ++d)
+    stats.digitStats[static_cast<std::size_t>(d)] = {100 + d,
+                                                     makeDate(2010, 3, 1 + static_cast<unsigned>(d))};
   RandomSource random(48);
-  std::vector<std::vector<std::int64_t>> perPosition(static_cast<std::size_t>(p.ballCount), std::vector<std::int64_t>(10, 0));
+  std::vector<std::vector<std::int64_t>> perPosition(static_cast<std::size_t>(p.ballCount),
+                                                     std::vector<std::int64_t>(10, 0));
   for (int i = 0; i < 20000; ++i) {
     const DigitQuickPick pick = DigitQuickPickDraw(p, stats, random);
     ASSERT_EQ(static_cast<int>(pick.digits.size()), p.ballCount);
@@ -51,15 +56,18 @@ TEST_P(DigitQuickPicks, QuickPickRevealsAndListsThePick) {
     // Pauses: after every digit in tetravix, after the first two in ternavix.
     ASSERT_EQ(pick.reveal.size(), pick.digits.size());
     for (std::size_t k = 0; k < pick.reveal.size(); ++k) {
-      EXPECT_EQ(pick.reveal[k], (DigitRevealStep{static_cast<int>(k), std::string(1, pick.pickText[k]), four() || k < 2}));
+      EXPECT_EQ(pick.reveal[k],
+                (DigitRevealStep{static_cast<int>(k), std::string(1, pick.pickText[k]), four() || k < 2}));
     }
     EXPECT_EQ(pick.view.title, "Here is your QuickPick!");
     EXPECT_EQ(pick.view.hint, four() ? "Last date QuickPicks drawn" : "History details for your QuickPick");
     EXPECT_EQ(pick.view.games, std::optional<std::string>("Quick Pick"));
     const std::string fourth = four() ? "Pastyear" : "Overdue";
     EXPECT_EQ(pick.controls.disableAtStart,
-              (std::vector<std::string>{"QuickPick", "Command1", "History", "Continue", "Quit", "CheckEntry", fourth}));
-    EXPECT_EQ(pick.controls.enableAtEnd, (std::vector<std::string>{"History", "QuickPick", "CheckEntry", fourth}));
+              (std::vector<std::string>{"QuickPick", "Command1", "History", "Continue", "Quit", "CheckEntry",
+                                        fourth}));
+    EXPECT_EQ(pick.controls.enableAtEnd,
+              (std::vector<std::string>{"History", "QuickPick", "CheckEntry", fourth}));
     EXPECT_EQ(pick.controls.restoreAtEnd, (std::vector<std::string>{"Command1", "Quit", "Continue"}));
     EXPECT_EQ(pick.controls.focusAtEnd, "QuickPick");
     // Never drawn in this history.
@@ -88,13 +96,15 @@ TEST(DigitQuickPickRows, RepeatDigitsAndShowTheHistory) {
     ASSERT_EQ(pick.pickText, wanted);
     if (four) {
       const std::string seven = " 7" + blanks(9) + "321" + blanks(8) + "5/6/2011";
-      EXPECT_EQ(pick.view.rows, (std::vector<std::string>{" 7717" + blanks(8) + "2" + blanks(8) + "9/30/2008", " ", seven,
-                                                          seven, " 1" + blanks(9) + "12" + blanks(8) + "5/1/2011", seven}));
+      EXPECT_EQ(pick.view.rows,
+                (std::vector<std::string>{" 7717" + blanks(8) + "2" + blanks(8) + "9/30/2008", " ", seven,
+                                          seven, " 1" + blanks(9) + "12" + blanks(8) + "5/1/2011", seven}));
     } else {
       // Digit 0 was never drawn: no date to show.
       const std::string seven = "  7" + blanks(54) + "5/6/2011";
-      EXPECT_EQ(pick.view.rows, (std::vector<std::string>{"  077" + blanks(24) + "2" + blanks(23) + "9/30/2008", " ",
-                                                          "  0" + blanks(54), seven, seven}));
+      EXPECT_EQ(pick.view.rows,
+                (std::vector<std::string>{"  077" + blanks(24) + "2" + blanks(23) + "9/30/2008", " ",
+                                          "  0" + blanks(54), seven, seven}));
     }
   }
 }
@@ -105,7 +115,8 @@ TEST(DigitQuickPickDates, NeverUpToNewYear1996) {
   EXPECT_EQ(quickPickDateText(makeDate(1996, 1, 2)), "1/2/1996");
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, DigitQuickPicks, testing::Values(GameId::Ternavix, GameId::Tetravix), gameName);
+INSTANTIATE_TEST_SUITE_P(Games, DigitQuickPicks, testing::Values(GameId::Ternavix, GameId::Tetravix),
+                         gameName);
 
 }  // namespace
 }  // namespace quinova

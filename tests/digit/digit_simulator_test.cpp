@@ -23,7 +23,9 @@ double chiSquare(const std::vector<std::int64_t>& counts) {
 }
 
 // Far beyond the 99.99% point of chi-square with df degrees of freedom.
-double generousBound(std::size_t df) { return double(df) + 8.0 * std::sqrt(2.0 * double(df)) + 20.0; }
+double generousBound(std::size_t df) {
+  return double(df) + 8.0 * std::sqrt(2.0 * double(df)) + 20.0;
+}
 
 class DigitGames : public testing::TestWithParam<GameId> {
  protected:
@@ -31,7 +33,9 @@ class DigitGames : public testing::TestWithParam<GameId> {
   bool four() const { return GetParam() == GameId::Tetravix; }
 };
 
-std::string gameName(const testing::TestParamInfo<GameId>& info) { return profileFor(info.param).programName; }
+std::string gameName(const testing::TestParamInfo<GameId>& info) {
+  return profileFor(info.param).programName;
+}
 
 TEST_P(DigitGames, EveryDigitPositionIsUniform) {
   const GameProfile& p = profile();
@@ -131,7 +135,8 @@ void letItRun(DigitSimulator& sim) {
 }
 
 void expectCountsMatch(const GameProfile& p, const DigitSimulationState& s) {
-  EXPECT_EQ(std::accumulate(s.simStraightCount.begin(), s.simStraightCount.end(), std::int64_t{0}), s.simCount);
+  EXPECT_EQ(std::accumulate(s.simStraightCount.begin(), s.simStraightCount.end(), std::int64_t{0}),
+            s.simCount);
   EXPECT_EQ(std::accumulate(s.simDigitCount.begin(), s.simDigitCount.end(), std::int64_t{0}),
             std::int64_t{p.ballCount} * s.simCount);
 }
@@ -243,7 +248,8 @@ TEST_P(DigitGames, ResultsShowTheTopFiftyAndTheTenLeastPicked) {
   const GameProfile& p = profile();
   DigitSimulationState state = emptyDigitSimulationState(p);
   // Straight number n came up n times, except 5 and 6 which lead.
-  for (std::size_t n = 0; n < state.simStraightCount.size(); ++n) state.simStraightCount[n] = static_cast<std::int32_t>(n);
+  for (std::size_t n = 0; n < state.simStraightCount.size(); ++n)
+    state.simStraightCount[n] = static_cast<std::int32_t>(n);
   state.simStraightCount[6] = 1'000'000;
   state.simStraightCount[5] = 999'999;
   state.simDigitCount = digitCountsFromStraights(p, state.simStraightCount);
@@ -274,7 +280,9 @@ TEST_P(DigitGames, ResultsShowTheTopFiftyAndTheTenLeastPicked) {
   EXPECT_EQ(view.rows[52], " ");
   // Slots 0..9 after the sort: counts 0, 1, 2, 3, 4, 7, 8, 9, 10, 11.
   const int least[] = {0, 1, 2, 3, 4, 7, 8, 9, 10, 11};
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(view.rows[static_cast<std::size_t>(53 + i)], row(straightNumberText(p, least[i]), least[i], "Never"));
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(view.rows[static_cast<std::size_t>(53 + i)],
+              row(straightNumberText(p, least[i]), least[i], "Never"));
 
   // The big labels: the most simulated digits, most first.
   ASSERT_EQ(view.bigLabels.size(), static_cast<std::size_t>(p.ballCount));

@@ -20,7 +20,8 @@ LottoStatistics knownHistory(const GameProfile& p) {
     stats.mainTally[static_cast<std::size_t>(i)] = {i, makeDate(2005, 1, 1) + std::chrono::days{i}};
     stats.mainRanking[static_cast<std::size_t>(i)] = {i, i};
     const int overdue = i % n + 1;
-    stats.mainOverdue[static_cast<std::size_t>(i)] = {overdue, overdue, stats.mainTally[static_cast<std::size_t>(overdue)].lastDrawn};
+    stats.mainOverdue[static_cast<std::size_t>(i)] = {
+        overdue, overdue, stats.mainTally[static_cast<std::size_t>(overdue)].lastDrawn};
   }
   if (p.hasSeparateExtraBall()) {
     for (int e = 1; e <= 52; ++e) {
@@ -37,7 +38,9 @@ class LottoPicks : public testing::TestWithParam<GameId> {
   const GameProfile& profile() const { return profileFor(GetParam()); }
 };
 
-std::string gameName(const testing::TestParamInfo<GameId>& info) { return profileFor(info.param).programName; }
+std::string gameName(const testing::TestParamInfo<GameId>& info) {
+  return profileFor(info.param).programName;
+}
 
 void expectPresentation(const GameProfile& p, const LottoStatistics& stats, const LottoPick& pick) {
   const int k = p.ballCount;
@@ -51,7 +54,8 @@ void expectPresentation(const GameProfile& p, const LottoStatistics& stats, cons
     // The rows follow the balls, with the history's count and date.
     const LottoListRow& row = pick.view.list1[static_cast<std::size_t>(s)];
     EXPECT_EQ(row.number, text);
-    const NumberTally& t = stats.mainTally[static_cast<std::size_t>(pick.numbers[static_cast<std::size_t>(s)])];
+    const NumberTally& t =
+        stats.mainTally[static_cast<std::size_t>(pick.numbers[static_cast<std::size_t>(s)])];
     EXPECT_EQ(row.won, std::to_string(t.timesDrawn));
     EXPECT_EQ(row.lastDate, LastDrawnText(p, t.lastDrawn));
   }
@@ -65,14 +69,17 @@ void expectPresentation(const GameProfile& p, const LottoStatistics& stats, cons
     EXPECT_EQ(pick.reveal.back(), (RevealStep{5, std::to_string(pick.extra), true, false}));
     ASSERT_EQ(pick.view.list2.size(), 1u);
     EXPECT_EQ(pick.view.list2[0].number, std::to_string(pick.extra));
-    EXPECT_EQ(pick.view.list2[0].won, std::to_string(stats.extraTally[static_cast<std::size_t>(pick.extra)].timesDrawn));
+    EXPECT_EQ(pick.view.list2[0].won,
+              std::to_string(stats.extraTally[static_cast<std::size_t>(pick.extra)].timesDrawn));
   } else {
     EXPECT_EQ(pick.extra, 0);
     EXPECT_TRUE(pick.view.list2.empty());
   }
   EXPECT_EQ(pick.controls.disableAtStart,
-            (std::vector<std::string>{"QuickPick", "SuperPick", "Command1", "Overdue", "History", "Continue", "Quit"}));
-  EXPECT_EQ(pick.controls.enableAtEnd, (std::vector<std::string>{"History", "QuickPick", "SuperPick", "Overdue"}));
+            (std::vector<std::string>{"QuickPick", "SuperPick", "Command1", "Overdue", "History", "Continue",
+                                      "Quit"}));
+  EXPECT_EQ(pick.controls.enableAtEnd,
+            (std::vector<std::string>{"History", "QuickPick", "SuperPick", "Overdue"}));
   EXPECT_EQ(pick.controls.restoreAtEnd, (std::vector<std::string>{"Command1", "Quit", "Continue"}));
 }
 
@@ -110,7 +117,8 @@ TEST_P(LottoPicks, QuickPickTexts) {
   RandomSource random(1);
   const LottoPick pick = QuickPickDraw(p, knownHistory(p), random);
   EXPECT_EQ(pick.view.title, "Here are your Quick Picks!");
-  EXPECT_EQ(pick.view.hint, p.id == GameId::Zentarix ? "Quick Pick Numbers History" : "QuickPick Numbers History");
+  EXPECT_EQ(pick.view.hint,
+            p.id == GameId::Zentarix ? "Quick Pick Numbers History" : "QuickPick Numbers History");
   EXPECT_EQ(pick.gamesText, p.id == GameId::Hexavix ? "        Quick Pick" : "       Quick Pick");
   EXPECT_EQ(pick.controls.focusAtEnd, "QuickPick");
 }
@@ -186,7 +194,8 @@ TEST_P(LottoPicks, MainPoolPositionsNumbersAndWeights) {
       ++expected[static_cast<std::size_t>(i + 1)];
     }
     for (const PoolPosition& pos : pool)
-      if (pos.source == PoolSource::Bottom || pos.source == PoolSource::Middle || pos.source == PoolSource::Any)
+      if (pos.source == PoolSource::Bottom || pos.source == PoolSource::Middle ||
+          pos.source == PoolSource::Any)
         ++expected[static_cast<std::size_t>(pos.number)];
     EXPECT_EQ(poolWeights(pool, n), expected);
   }
@@ -272,8 +281,8 @@ TEST_P(LottoPicks, SuperPickChoosesDistinctNumbersFromThePool) {
   EXPECT_EQ(static_cast<int>(positionsChosen.size()), size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, LottoPicks, testing::Values(GameId::Zentarix, GameId::Hexavix, GameId::Pentavix),
-                         gameName);
+INSTANTIATE_TEST_SUITE_P(Games, LottoPicks,
+                         testing::Values(GameId::Zentarix, GameId::Hexavix, GameId::Pentavix), gameName);
 
 }  // namespace
 }  // namespace quinova

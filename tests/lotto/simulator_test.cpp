@@ -16,22 +16,28 @@ namespace {
 using namespace std::chrono_literals;
 
 double chiSquare(const std::vector<std::int64_t>& counts, std::size_t first) {
-  const std::int64_t total = std::accumulate(counts.begin() + static_cast<long>(first), counts.end(), std::int64_t{0});
+  const std::int64_t total =
+      std::accumulate(counts.begin() + static_cast<long>(first), counts.end(), std::int64_t{0});
   const double expected = double(total) / double(counts.size() - first);
   double chi = 0;
-  for (std::size_t i = first; i < counts.size(); ++i) chi += (double(counts[i]) - expected) * (double(counts[i]) - expected) / expected;
+  for (std::size_t i = first; i < counts.size(); ++i)
+    chi += (double(counts[i]) - expected) * (double(counts[i]) - expected) / expected;
   return chi;
 }
 
 // Far beyond the 99.99% point of chi-square with df degrees of freedom.
-double generousBound(std::size_t df) { return double(df) + 8.0 * std::sqrt(2.0 * double(df)) + 20.0; }
+double generousBound(std::size_t df) {
+  return double(df) + 8.0 * std::sqrt(2.0 * double(df)) + 20.0;
+}
 
 class LottoGames : public testing::TestWithParam<GameId> {
  protected:
   const GameProfile& profile() const { return profileFor(GetParam()); }
 };
 
-std::string gameName(const testing::TestParamInfo<GameId>& info) { return profileFor(info.param).programName; }
+std::string gameName(const testing::TestParamInfo<GameId>& info) {
+  return profileFor(info.param).programName;
+}
 
 TEST_P(LottoGames, EveryDrawingHoldsDistinctNumbersOfTheGame) {
   const GameProfile& p = profile();
@@ -113,7 +119,8 @@ TEST_P(LottoGames, EveryKernelPathDrawsTheSameDrawings) {
     std::vector<std::uint32_t> t(kernel->tallySize(), 0);
     RandomSource random(31);
     // Batch lengths around the byte counters' emptying points.
-    for (std::uint32_t n : {1000u, 253u, 254u, 255u, 509u, 1u, 2u, 3u, 1000u}) kernel->simulate(random, n, t.data());
+    for (std::uint32_t n : {1000u, 253u, 254u, 255u, 509u, 1u, 2u, 3u, 1000u})
+      kernel->simulate(random, n, t.data());
     tallies.push_back(t);
   }
   EXPECT_EQ(tallies[0], tallies[2]);
@@ -163,7 +170,8 @@ void pollUntilCountPasses(LottoSimulator& simulator, std::int64_t count) {
   while (seen <= count && std::chrono::steady_clock::now() < deadline) {
     const LottoSimulator::Tick tick = simulator.poll();
     ASSERT_FALSE(tick.finished);
-    if (tick.progressText) seen = std::stoll([&] {
+    if (tick.progressText)
+      seen = std::stoll([&] {
         std::string digits;
         for (char c : *tick.progressText)
           if (c >= '0' && c <= '9') digits.push_back(c);
@@ -315,8 +323,8 @@ TEST_P(LottoGames, ClosingTheWindowDuringARunEndsIt) {
   SUCCEED();
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, LottoGames, testing::Values(GameId::Zentarix, GameId::Hexavix, GameId::Pentavix),
-                         gameName);
+INSTANTIATE_TEST_SUITE_P(Games, LottoGames,
+                         testing::Values(GameId::Zentarix, GameId::Hexavix, GameId::Pentavix), gameName);
 
 // --- The results view ---
 
@@ -333,8 +341,10 @@ TEST(SimulationResults, RanksTheRunAndShowsTheHistorysDates) {
     const GameProfile& p = profileFor(id);
     SimulationState state = emptySimulationState(p);
     // Number i came up 1000 * i times; the extra ball e came up e times.
-    for (std::size_t i = 1; i < state.simMainCount.size(); ++i) state.simMainCount[i] = static_cast<std::int32_t>(1000 * i);
-    for (std::size_t e = 1; e < state.simExtraCount.size(); ++e) state.simExtraCount[e] = static_cast<std::int32_t>(e);
+    for (std::size_t i = 1; i < state.simMainCount.size(); ++i)
+      state.simMainCount[i] = static_cast<std::int32_t>(1000 * i);
+    for (std::size_t e = 1; e < state.simExtraCount.size(); ++e)
+      state.simExtraCount[e] = static_cast<std::int32_t>(e);
     RandomSource random(3);
     RankSimulation(state, p, random);
     const LottoStatistics stats = knownHistory(p);
@@ -345,7 +355,8 @@ TEST(SimulationResults, RanksTheRunAndShowsTheHistorysDates) {
     for (int row = 0; row < n; ++row) {
       const int number = n - row;  // most frequent first
       EXPECT_EQ(view.list1[static_cast<std::size_t>(row)].number, std::to_string(number));
-      const std::string won = id == GameId::Zentarix ? plainDigits(1000 * number) : groupedNumber(1000 * number);
+      const std::string won =
+          id == GameId::Zentarix ? plainDigits(1000 * number) : groupedNumber(1000 * number);
       EXPECT_EQ(view.list1[static_cast<std::size_t>(row)].won, won);
       EXPECT_EQ(view.list1[static_cast<std::size_t>(row)].lastDate,
                 LastDrawnText(p, stats.mainTally[static_cast<std::size_t>(number)].lastDrawn));
@@ -362,8 +373,10 @@ TEST(SimulationResults, RanksTheRunAndShowsTheHistorysDates) {
       EXPECT_EQ(view.hint, "Numbers sorted by most picked");
     } else {
       EXPECT_TRUE(view.list2.empty());
-      EXPECT_EQ(view.title, id == GameId::Hexavix ? "Top Winners from Simulations" : "Top Winners in Simulations");
-      EXPECT_EQ(view.hint, id == GameId::Hexavix ? "VR Lotto Simulations Results" : "Pentara Simulations Results");
+      EXPECT_EQ(view.title,
+                id == GameId::Hexavix ? "Top Winners from Simulations" : "Top Winners in Simulations");
+      EXPECT_EQ(view.hint,
+                id == GameId::Hexavix ? "VR Lotto Simulations Results" : "Pentara Simulations Results");
     }
     EXPECT_EQ(view.ballLabels, top);
   }
@@ -375,8 +388,10 @@ TEST(SimulationResults, ZentarixWritesNeverAndTheOthersAnEmptyDate) {
   RandomSource random(4);
   RankSimulation(z, profileFor(GameId::Zentarix), random);
   RankSimulation(h, profileFor(GameId::Hexavix), random);
-  const LottoView zv = simulationResultsView(profileFor(GameId::Zentarix), z, knownHistory(profileFor(GameId::Zentarix)));
-  const LottoView hv = simulationResultsView(profileFor(GameId::Hexavix), h, knownHistory(profileFor(GameId::Hexavix)));
+  const LottoView zv =
+      simulationResultsView(profileFor(GameId::Zentarix), z, knownHistory(profileFor(GameId::Zentarix)));
+  const LottoView hv =
+      simulationResultsView(profileFor(GameId::Hexavix), h, knownHistory(profileFor(GameId::Hexavix)));
   // Every count is zero: zentarix writes "0", the others an empty count.
   for (const LottoListRow& row : zv.list1) {
     EXPECT_EQ(row.won, "0");
