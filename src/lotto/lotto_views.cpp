@@ -78,6 +78,7 @@ LottoView lottoHistoryView(const GameProfile& profile, const LottoStatistics& st
   LottoView view;
   view.title = texts.title;
   view.hint = texts.hint;
+  view.games = lottoGamesText(profile, stats.historyGameCount);
   showRankingInto(view, profile, stats.mainRanking, stats);
   if (profile.hasSeparateExtraBall()) {
     const int e = static_cast<int>(stats.extraRanking.size()) - 1;

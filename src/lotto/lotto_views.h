@@ -2,6 +2,7 @@
 // What the lotto main window shows, as plain values: the window only writes
 // these texts into its labels and lists.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct LottoView {
   std::vector<std::string> ballLabels;  // Label1(0..), the extra ball last in zentarix
   std::vector<LottoListRow> list1;      // ListView1
   std::vector<LottoListRow> list2;      // ListView2 (zentarix)
+  std::optional<std::string> games;     // Games label; nothing leaves it as it is
 };
 
 // The text for a lastDrawn date: zentarix writes "Never" on or before

@@ -14,7 +14,9 @@ QRect toPixels(const TwipsRect& r) {
   return {twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height)};
 }
 
-void placeTwips(QWidget* widget, const TwipsRect& rect) { widget->setGeometry(toPixels(rect)); }
+void placeTwips(QWidget* widget, const TwipsRect& rect) {
+  widget->setGeometry(toPixels(rect));
+}
 
 QFont designFont(const DesignFont& font) {
   QFont f(QString::fromLatin1(font.family));
@@ -85,7 +87,8 @@ void ReportListView::setRows(const std::vector<QStringList>& rows) {
     const int n = std::min(columns, static_cast<int>(cells.size()));
     for (int c = 0; c < n; ++c) {
       item->setText(c, cells[c]);
-      if (c < static_cast<int>(alignments_.size())) item->setTextAlignment(c, alignments_[static_cast<std::size_t>(c)]);
+      if (c < static_cast<int>(alignments_.size()))
+        item->setTextAlignment(c, alignments_[static_cast<std::size_t>(c)]);
     }
     items.append(item);
   }
@@ -111,10 +114,11 @@ void ReportListView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ReportListView::keyPressEvent(QKeyEvent* event) {
+  const QModelIndex before = currentIndex();
   QTreeWidget::keyPressEvent(event);
-  // Moving through the rows with the keys selects them like a click.
-  const QModelIndex index = currentIndex();
-  if (index.isValid() && event->key() != Qt::Key_Escape) emit rowClicked(index.row());
+  // Moving to another row with the keys counts as clicking it.
+  const QModelIndex after = currentIndex();
+  if (after.isValid() && after != before) emit rowClicked(after.row());
 }
 
 // --- BallShape ---

@@ -25,7 +25,9 @@ namespace quinova {
 // --- geometry ---
 
 inline constexpr int kTwipsPerPixel = 15;
-constexpr int twipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int twipsToPixels(int twips) {
+  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 
 // left, top, width, height in twips, as the window designs give them.
 struct TwipsRect {

@@ -1,0 +1,400 @@
+#include "lotto/widgets/lotto_main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "lotto/lotto_statistics.h"
+#include "lotto/overdue_view.h"
+#include "lotto/widgets/view_game.h"
+#include "shell/artwork.h"
+#include "shell/history_opening.h"
+#include "shell/home_page_picture.h"
+#include "shell/shell_layout.h"
+#include "shell/window_closing.h"
+#include "shell/window_support.h"
+
+namespace quinova {
+
+namespace {
+
+QString text(const char* s) {
+  return QString::fromUtf8(s);
+}
+QString text(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// Room kept below the lowest control, above the status bar.
+constexpr int kBottomMarginTwips = 120;
+// Caption bar and borders of the design's outer window size.
+constexpr int kNonClientWidthTwips = 120;
+
+std::vector<QStringList> rowTexts(const std::vector<LottoListRow>& rows) {
+  std::vector<QStringList> out;
+  out.reserve(rows.size());
+  for (const LottoListRow& row : rows) out.push_back({text(row.number), text(row.won), text(row.lastDate)});
+  return out;
+}
+
+}  // namespace
+
+LottoMainWindow::LottoMainWindow(const GameProfile& profile, std::unique_ptr<Services> services,
+                                 std::filesystem::path folder, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      profile_(profile),
+      design_(lottoWindowDesign(profile.id)),
+      services_(std::move(services)),
+      model_(profile, std::move(folder)),
+      endProgram_([] { QCoreApplication::quit(); }) {
+  setObjectName(text(design_.formName));
+  setWindowTitle(text(profile_.mainCaption));
+  setWindowIcon(programIcon(profile_));
+  buildControls();
+  buildMenus();
+  buildStatusBar();
+
+  // Load step: the start state is set by the design table (Start, Quick
+  // Pick, Overdue, Print off until the first load); then the list columns,
+  // the read view, and the focus on History.
+  setListColumns();
+  const StoreStatus opened =
+      openHistoryReadView(model_.datGameData, *services_->prompts, this, text(profile_.appTitle));
+  if (opened && model_.datGameData.isSynthetic()) panels_[1]->setText(syntheticHistoryNotice());
+  button(QStringLiteral("History"))->setFocus();
+}
+
+LottoMainWindow::~LottoMainWindow() = default;
+
+void LottoMainWindow::buildControls() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("centralWidget"));
+  setCentralWidget(central);
+
+  auto* image = new HomePagePicture(central);
+  image->setObjectName(QStringLiteral("Image1"));
+  image->setToolTip(text(design_.imageTooltip));
+  if (design_.imageBorder) image->setFrameShape(QFrame::Box);
+  placeTwips(image, design_.image);
+
+  title_ = new QLabel(text(design_.initialTitle), central);
+  title_->setObjectName(QStringLiteral("Label7"));
+  title_->setFont(designFont(kTitleFont));
+  title_->setAlignment(Qt::AlignCenter);
+  placeTwips(title_, design_.title);
+
+  for (int i = 0; i < static_cast<int>(design_.ballLefts.size()); ++i) {
+    const bool extra = i == design_.extraBallIndex;
+    const int left = design_.ballLefts[static_cast<std::size_t>(i)];
+    auto* shape = new BallShape(central, extra ? kLightYellow : QColor(Qt::white));
+    shape->setObjectName(QStringLiteral("Shape1_%1").arg(i));
+    placeTwips(shape, {left, design_.ballTop, kBallWidth, kBallHeight});
+  }
+  for (int i = 0; i < static_cast<int>(design_.ballLefts.size()); ++i) {
+    const bool extra = i == design_.extraBallIndex;
+    const int left = design_.ballLefts[static_cast<std::size_t>(i)];
+    auto* label = new QLabel(central);
+    label->setObjectName(QStringLiteral("Label1_%1").arg(i));
+    label->setFont(designFont(kBallFont));
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, extra ? QColor(Qt::black) : kDarkBlue);
+    label->setPalette(palette);
+    placeTwips(label, {left + (kBallWidth - kBallLabelWidth) / 2, design_.ballLabelTop, kBallLabelWidth,
+                       kBallLabelHeight});
+    ballLabels_.push_back(label);
+  }
+  if (design_.extraBallCaption) {
+    auto* caption = new QLabel(text(design_.extraBallCaption), central);
+    caption->setObjectName(QStringLiteral("Label2"));
+    caption->setFont(designFont(kExtraCaptionFont));
+    caption->setAlignment(Qt::AlignCenter);
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    caption->setPalette(palette);
+    placeTwips(caption, design_.extraBallCaptionRect);
+  }
+
+  hint_ = new QLabel(QStringLiteral("Click Load History to get started"), central);
+  hint_->setObjectName(QStringLiteral("Label8"));
+  hint_->setFont(designFont(kHintFont));
+  hint_->setAlignment(Qt::AlignCenter);
+  placeTwips(hint_, design_.hint);
+
+  list1_ = new ReportListView(central);
+  list1_->setObjectName(QStringLiteral("ListView1"));
+  placeTwips(list1_, design_.list1);
+  if (design_.hasList2()) {
+    list2_ = new ReportListView(central);
+    list2_->setObjectName(QStringLiteral("ListView2"));
+    placeTwips(list2_, design_.list2);
+  }
+  for (ReportListView* list : {list1_, list2_}) {
+    if (!list) continue;
+    list->setToolTip(text(kListTooltip));
+    list->setFont(designFont(kListFont));
+  }
+
+  std::array<QGroupBox*, 3> frames{};
+  for (int f = 0; f < 3; ++f) {
+    const FrameDesign& fd = design_.frames[static_cast<std::size_t>(f)];
+    auto* frame = new QGroupBox(text(fd.caption), central);
+    frame->setObjectName(QStringLiteral("Frame%1").arg(f + 1));
+    frame->setFont(designFont(fd.font.family ? fd.font : design_.windowFont));
+    placeTwips(frame, fd.rect);
+    frames[static_cast<std::size_t>(f)] = frame;
+  }
+  for (const ButtonDesign& bd : design_.buttons) {
+    QWidget* parent =
+        bd.frame > 0 ? static_cast<QWidget*>(frames[static_cast<std::size_t>(bd.frame - 1)]) : central;
+    TwipsRect rect = bd.rect;
+    if (bd.frame > 0) {
+      const TwipsRect& fr = design_.frames[static_cast<std::size_t>(bd.frame - 1)].rect;
+      rect.left -= fr.left;
+      rect.top -= fr.top;
+    }
+    auto* b = new QPushButton(text(bd.caption), parent);
+    b->setObjectName(text(bd.name));
+    if (bd.tooltip) b->setToolTip(text(bd.tooltip));
+    b->setFont(designFont(bd.frame > 0 ? kLeftButtonFont : kBottomButtonFont));
+    b->setEnabled(bd.enabledAtStart);
+    b->setAutoDefault(false);
+    placeTwips(b, rect);
+  }
+
+  games_ = new QLabel(text(design_.gamesInitial), central);
+  games_->setObjectName(QStringLiteral("Games"));
+  games_->setFont(designFont(kGamesFont));
+  placeTwips(games_, design_.games);
+
+  int bottom = 0;
+  for (const QWidget* child : central->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    bottom = std::max(bottom, child->geometry().bottom() + 1);
+  central->setFixedSize(twipsToPixels(design_.windowWidth - kNonClientWidthTwips),
+                        bottom + twipsToPixels(kBottomMarginTwips));
+
+  connect(button(QStringLiteral("History")), &QPushButton::clicked, this, &LottoMainWindow::HistoryClick);
+  connect(button(QStringLiteral("Overdue")), &QPushButton::clicked, this, &LottoMainWindow::OverdueClick);
+  connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &LottoMainWindow::exitProgram);
+  connect(list1_, &ReportListView::rowClicked, this,
+          [this](int row) { model_.selectedDateText = list1_->cellText(row, 2).toStdString(); });
+  connect(list1_, &ReportListView::doubleClicked, this, [this] { ShowDrawingOfDate(DetailList::Main); });
+  if (list2_) {
+    connect(list2_, &ReportListView::rowClicked, this,
+            [this](int row) { model_.selectedDateText = list2_->cellText(row, 2).toStdString(); });
+    connect(list2_, &ReportListView::doubleClicked, this, [this] { ShowDrawingOfDate(DetailList::Extra); });
+  }
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setObjectName(QStringLiteral("cancelShortcut"));
+  connect(escape, &QShortcut::activated, this, &LottoMainWindow::pressCancelButton);
+}
+
+void LottoMainWindow::buildMenus() {
+  QMenuBar* bar = menuBar();
+  const auto addEntry = [this](QMenu* menu, const char* name, const char* caption, const QKeySequence& keys) {
+    QAction* action = menu->addAction(text(caption));
+    action->setObjectName(text(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+  };
+  QMenu* file = bar->addMenu(QStringLiteral("File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  addEntry(file, "mnuFPrint", "Print Winning Number Summary", QKeySequence(Qt::CTRL | Qt::Key_P))
+      ->setEnabled(false);
+  QAction* exit = addEntry(file, "mnuFExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
+  connect(exit, &QAction::triggered, this, &LottoMainWindow::exitProgram);
+
+  QMenu* search = bar->addMenu(text(design_.searchMenu));
+  search->setObjectName(QStringLiteral("mnuSearch"));
+  addEntry(search, "mnuByDate", design_.searchEntry, QKeySequence(Qt::CTRL | Qt::Key_S));
+
+  QMenu* help = bar->addMenu(QStringLiteral("Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  const std::string helpEntry = profile_.suiteName + " Help";
+  const std::string aboutEntry = "About the " + profile_.suiteName;
+  addEntry(help, "mnuHPB", helpEntry.c_str(), QKeySequence(Qt::Key_F1));
+  addEntry(help, "mnuHAbout", aboutEntry.c_str(), QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+void LottoMainWindow::buildStatusBar() {
+  auto* bar = new QStatusBar(this);
+  bar->setObjectName(QStringLiteral("StatusBar1"));
+  bar->setSizeGripEnabled(false);
+  bar->setFixedHeight(twipsToPixels(kStatusBarHeight));
+  const QFont font = designFont(kListFont);
+  const QString initial[3] = {QStringLiteral("First Game in History:"), QString(),
+                              QStringLiteral("Last Game in History:")};
+  for (int i = 0; i < 3; ++i) {
+    auto* panel = new QLabel(initial[i], bar);
+    panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+    panel->setFont(font);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panels_[i] = panel;
+  }
+  // Panels 1 and 3 hold their text with any date; panel 2 takes the rest, so
+  // panel 3 ends at the right edge.
+  const int dated =
+      QFontMetrics(font).horizontalAdvance(QStringLiteral("First Game in History: 12/31/2099 ")) + 8;
+  panels_[0]->setMinimumWidth(dated);
+  panels_[2]->setMinimumWidth(dated);
+  panels_[1]->setAlignment(Qt::AlignCenter);
+  bar->addWidget(panels_[0]);
+  bar->addWidget(panels_[1], 1);
+  bar->addWidget(panels_[2]);
+  setStatusBar(bar);
+}
+
+void LottoMainWindow::setListColumns() {
+  // Both lists' widths follow ListView1's width at load time.
+  const double w = list1_->width();
+  const auto columns = [w](const std::array<ColumnDesign, 3>& design) {
+    std::vector<ListColumn> out;
+    for (const ColumnDesign& c : design)
+      out.push_back({text(c.header), static_cast<int>(w / c.divisor + 0.5), c.alignment});
+    return out;
+  };
+  list1_->setColumns(columns(design_.list1Columns));
+  if (list2_) list2_->setColumns(columns(design_.list2Columns));
+}
+
+QWidget* LottoMainWindow::control(const QString& name) const {
+  if (name == QLatin1String("StatusBar1")) return statusBar();
+  return centralWidget()->findChild<QWidget*>(name);
+}
+
+QPushButton* LottoMainWindow::button(const QString& name) const {
+  return centralWidget()->findChild<QPushButton*>(name);
+}
+
+QAction* LottoMainWindow::menuAction(const QString& name) const {
+  return findChild<QAction*>(name);
+}
+
+QLabel* LottoMainWindow::statusPanel(int panel) const {
+  return panel >= 1 && panel <= 3 ? panels_[panel - 1] : nullptr;
+}
+
+void LottoMainWindow::showView(const LottoView& view) {
+  title_->setText(text(view.title));
+  hint_->setText(text(view.hint));
+  for (std::size_t i = 0; i < ballLabels_.size(); ++i)
+    ballLabels_[i]->setText(i < view.ballLabels.size() ? text(view.ballLabels[i]) : QString());
+  list1_->setRows(rowTexts(view.list1));
+  if (list2_) list2_->setRows(rowTexts(view.list2));
+  if (view.games) games_->setText(text(*view.games));
+}
+
+void LottoMainWindow::HistoryClick() {
+  const LottoStatistics& stats = model_.stats;
+  if (!stats.historyLoaded || stats.historyStale) {
+    if (!LoadLottoHistory()) return;
+  }
+  ShowLottoHistory();
+}
+
+bool LottoMainWindow::LoadLottoHistory() {
+  HistoryStore& store = model_.datGameData;
+  const bool wasOpen = store.readViewOpen();
+  if (!openHistoryReadView(store, *services_->prompts, this, text(profile_.appTitle))) return false;
+  if (!wasOpen) panels_[1]->setText(store.isSynthetic() ? syntheticHistoryNotice() : QString());
+
+  LottoStatistics& stats = model_.stats;
+  const StoreStatus status =
+      quinova::LoadLottoHistory(stats, store, profile_, services_->clock->today(), services_->random);
+  if (!status) {
+    // The next press computes again from the start.
+    stats.historyStale = true;
+    message(status.message, PromptIcon::Exclamation);
+    return false;
+  }
+  panels_[0]->setText(text(firstGameStatusText(stats.firstGameDate)));
+  panels_[2]->setText(text(lastGameStatusText(stats.lastGameDate)));
+  if (stats.skippedCount > 0)
+    services_->prompts->message(this, skippedDrawingsMessage(stats.skippedCount, stats.skippedDates),
+                                text(profile_.appTitle), PromptIcon::Exclamation);
+  return true;
+}
+
+void LottoMainWindow::ShowLottoHistory() {
+  LottoStatistics& stats = model_.stats;
+  showView(lottoHistoryView(profile_, stats));
+  for (const char* name : {"Command1", "QuickPick", "Overdue", "SuperPick"})
+    button(text(name))->setEnabled(true);
+  menuAction(QStringLiteral("mnuFPrint"))->setEnabled(true);
+  setWindowTitle(text(lottoResultsCaption(profile_, stats.lastGameDate)));
+  QPushButton* history = button(QStringLiteral("History"));
+  history->setText(QStringLiteral("Show History"));
+  history->setEnabled(false);
+  stats.historyStale = false;
+  stats.historyLoaded = true;
+  emit historyShown();
+}
+
+void LottoMainWindow::OverdueClick() {
+  button(QStringLiteral("History"))->setEnabled(true);
+  showView(lottoOverdueView(profile_, model_.stats));
+  if (design_.overdueDisablesItself) button(QStringLiteral("Overdue"))->setEnabled(false);
+}
+
+void LottoMainWindow::ShowDrawingOfDate(DetailList from) {
+  const std::string& selected = model_.selectedDateText;
+  if (const auto refusal = checkDetailSelection(profile_, selected, from)) {
+    message(refusal->text, refusal->exclamation ? PromptIcon::Exclamation : PromptIcon::None);
+    return;
+  }
+  const auto found = model_.datGameData.drawingOnDate(selected);
+  if (!found.ok()) {
+    message(found.status().message, PromptIcon::Exclamation);
+    return;
+  }
+  if (!found.value()) {
+    message(drawingNotFound().text, PromptIcon::None);
+    return;
+  }
+  const DrawingDetailView view = drawingDetailView(profile_, selected, *found.value());
+  // A new window starts at "?" and is filled before it shows; an open one
+  // is refilled and raised.
+  if (!viewGame_) viewGame_ = new ViewGame(profile_, this);
+  viewGame_->showDrawing(view);
+  showSingleWindow(viewGame_, [this] { return new ViewGame(profile_, this); });
+}
+
+void LottoMainWindow::markHistoryStale() {
+  model_.stats.historyStale = true;
+  button(QStringLiteral("History"))->setEnabled(true);
+  emit historyStaleMarked();
+}
+
+void LottoMainWindow::exitProgram() {
+  close();
+  if (endProgram_) endProgram_();
+}
+
+void LottoMainWindow::closeEvent(QCloseEvent* event) {
+  closeOtherWindows(this);
+  model_.datGameData.closeReadView();
+  event->accept();
+}
+
+void LottoMainWindow::pressCancelButton() {
+  QPushButton* cancel = button(text(design_.cancelButton));
+  if (cancel && cancel->isEnabled()) cancel->click();
+}
+
+void LottoMainWindow::message(const std::string& message, PromptIcon icon) {
+  services_->prompts->message(this, text(message), text(profile_.appTitle), icon);
+}
+
+}  // namespace quinova
