@@ -75,18 +75,23 @@ install(CODE [==[
   if(entries)
     file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE FILES ${entries})
   endif()
-  # Let the desktop see the new entries and icons at once, where its tools
-  # are at hand; a staged install (DESTDIR) leaves that to the package.
-  if(NOT DEFINED ENV{DESTDIR} OR "$ENV{DESTDIR}" STREQUAL "")
-    find_program(QUINOVA_UPDATE_DESKTOP_DB update-desktop-database)
+  # A system-wide icon theme with a cache needs the cache renewed to show
+  # the new icons; a staged install (DESTDIR) leaves that to the package.
+  set(hicolor "${CMAKE_INSTALL_PREFIX}/share/icons/hicolor")
+  if("$ENV{DESTDIR}" STREQUAL "" AND EXISTS "${hicolor}/icon-theme.cache")
     find_program(QUINOVA_UPDATE_ICON_CACHE gtk-update-icon-cache)
-    if(QUINOVA_UPDATE_DESKTOP_DB)
-      execute_process(COMMAND "${QUINOVA_UPDATE_DESKTOP_DB}" -q "${CMAKE_INSTALL_PREFIX}/share/applications"
-                      RESULT_VARIABLE ignored ERROR_QUIET OUTPUT_QUIET)
-    endif()
-    if(QUINOVA_UPDATE_ICON_CACHE AND EXISTS "${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/index.theme")
-      execute_process(COMMAND "${QUINOVA_UPDATE_ICON_CACHE}" -q -t "${CMAKE_INSTALL_PREFIX}/share/icons/hicolor"
-                      RESULT_VARIABLE ignored ERROR_QUIET OUTPUT_QUIET)
+    if(QUINOVA_UPDATE_ICON_CACHE)
+      execute_process(COMMAND "${QUINOVA_UPDATE_ICON_CACHE}" -q -t "${hicolor}" ERROR_QUIET OUTPUT_QUIET)
     endif()
   endif()
 ]==])
+
+# The layout above, checked by installing into scratch prefixes.
+if(QUINOVA_BUILD_TESTS AND QUINOVA_INSTALLED_PROGRAMS)
+  enable_testing()
+  add_test(NAME install_layout
+           COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+                   -DSCRATCH=${PROJECT_BINARY_DIR}/install-layout-check
+                   "-DPROGRAMS=${QUINOVA_INSTALLED_PROGRAMS}"
+                   -P ${PROJECT_SOURCE_DIR}/tests/shell/install_layout_check.cmake)
+endif()

@@ -25,8 +25,8 @@ struct ProgramArt {
   QColor colour;
   const char* glyph;
   bool digitGame;
-  int digitCount;      // digit games: dots under the digit
-  bool extraBall;      // zentarix: a small gold ball for the Zentara Ball
+  int digitCount;  // digit games: dots under the digit
+  bool extraBall;  // zentarix: a small gold ball for the Zentara Ball
 };
 
 const ProgramArt kPrograms[] = {

@@ -4,7 +4,9 @@
 
 // The pictures live in a static library: without an explicit reference the
 // linker would drop them from the programs.
-static void initShellPictures() { Q_INIT_RESOURCE(shell_pictures); }
+static void initShellPictures() {
+  Q_INIT_RESOURCE(shell_pictures);
+}
 
 namespace quinova {
 

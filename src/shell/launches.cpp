@@ -7,7 +7,9 @@ namespace quinova {
 
 namespace {
 
-QString title(const GameProfile& profile) { return QString::fromStdString(profile.appTitle); }
+QString title(const GameProfile& profile) {
+  return QString::fromStdString(profile.appTitle);
+}
 
 bool openOrTell(Services& services, const GameProfile& profile, QWidget* parent, const QUrl& url) {
   if (services.urls->open(url)) return true;
@@ -57,9 +59,10 @@ bool openHomePage(Services& services, const GameProfile& profile, QWidget* paren
   if (!url) {
     services.prompts->message(
         parent,
-        QStringLiteral("The lottery's home page address in the suite's settings is not a web address:\n\n%1\n\n"
-                       "Only addresses that begin with http:// or https:// are opened. Correct the entry "
-                       "homePageAddress under [Launch] in\n%2")
+        QStringLiteral(
+            "The lottery's home page address in the suite's settings is not a web address:\n\n%1\n\n"
+            "Only addresses that begin with http:// or https:// are opened. Correct the entry "
+            "homePageAddress under [Launch] in\n%2")
             .arg(address, QDir::toNativeSeparators(settings.fileName())),
         title(profile), PromptIcon::Exclamation);
     return false;

@@ -13,12 +13,12 @@ class QWidget;
 namespace quinova {
 
 struct ShellLabels {
-  QLabel* logo;      // imgLogo
-  QLabel* suite;     // Label2 "RO Rozudud"
-  QLabel* product;   // lblWarning "Quinova"
-  QLabel* appName;   // lblAppName
-  QLabel* icon;      // Image1
-  QLabel* version;   // lblVersion
+  QLabel* logo;     // imgLogo
+  QLabel* suite;    // Label2 "RO Rozudud"
+  QLabel* product;  // lblWarning "Quinova"
+  QLabel* appName;  // lblAppName
+  QLabel* icon;     // Image1
+  QLabel* version;  // lblVersion
 };
 
 // Fills the frame with the labels and gives it a layout.

@@ -24,8 +24,7 @@ DataFolderChoice prepareDataFolder(const GameProfile& profile) {
   const QString here = QDir::currentPath();
   std::error_code ec;
   const std::filesystem::path cwd = std::filesystem::current_path(ec);
-  if (!ec && HistoryStore(profile, cwd).databaseExists())
-    return {here, false, {}};
+  if (!ec && HistoryStore(profile, cwd).databaseExists()) return {here, false, {}};
   const QString folder = dataFolderFor(profile);
   if (!QDir().mkpath(folder))
     return {here, false,

@@ -60,9 +60,10 @@ void closeOtherWindows(QWidget* keep) {
     else if (qobject_cast<SplashWindow*>(window))
       hiddenSplashes.emplace_back(window);
   }
-  std::stable_sort(visible.begin(), visible.end(), [](const QPointer<QWidget>& a, const QPointer<QWidget>& b) {
-    return a->property(kShownOrder).toULongLong() > b->property(kShownOrder).toULongLong();
-  });
+  std::stable_sort(visible.begin(), visible.end(),
+                   [](const QPointer<QWidget>& a, const QPointer<QWidget>& b) {
+                     return a->property(kShownOrder).toULongLong() > b->property(kShownOrder).toULongLong();
+                   });
   // Closing one window may close or delete others (its own children).
   for (const QPointer<QWidget>& window : visible)
     if (window && window->isVisible()) window->close();
@@ -74,5 +75,7 @@ void closeOtherWindows(QWidget* keep) {
 
 // Every program that can close its windows also notes their order, from the
 // moment its application object exists.
-static void startNotingWindowOrder() { quinova::trackWindowOrder(); }
+static void startNotingWindowOrder() {
+  quinova::trackWindowOrder();
+}
 Q_COREAPP_STARTUP_FUNCTION(startNotingWindowOrder)

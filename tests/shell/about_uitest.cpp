@@ -19,8 +19,10 @@ Q_DECLARE_METATYPE(quinova::GameId)
 namespace {
 
 QImage shownImage(QWidget* about) {
-  return about->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().toImage().convertToFormat(
-      QImage::Format_ARGB32_Premultiplied);
+  return about->findChild<QLabel*>(QStringLiteral("Image1"))
+      ->pixmap()
+      .toImage()
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage iconImage(const QIcon& icon) {

@@ -1,3 +1,5 @@
+#include "shell/launches.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,14 +11,15 @@
 #include <filesystem>
 
 #include "core/game_profile.h"
-#include "shell/launches.h"
 #include "shell/start_up.h"
 #include "support/temp_folder.h"
 
 namespace quinova {
 namespace {
 
-QString qs(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString qs(const std::filesystem::path& path) {
+  return QString::fromStdString(path.string());
+}
 
 void touch(const QString& file) {
   QDir().mkpath(QFileInfo(file).absolutePath());
@@ -30,7 +33,9 @@ struct AddressCase {
   const char* opened;  // nullptr: refused
 };
 
-void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AddressCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WebAddress : public ::testing::TestWithParam<AddressCase> {};
 
@@ -47,23 +52,23 @@ TEST_P(WebAddress, OnlyHttpAndHttpsWithAHostAreOpened) {
 
 INSTANTIATE_TEST_SUITE_P(
     Setting, WebAddress,
-    ::testing::Values(
-        AddressCase{"Https", "https://www.rozudud-lottery.example/", "https://www.rozudud-lottery.example/"},
-        AddressCase{"HttpWithPathAndQuery", "http://lottery.example/games?id=5", "http://lottery.example/games?id=5"},
-        AddressCase{"UpperCaseScheme", "HTTPS://Lottery.Example/", "https://lottery.example/"},
-        AddressCase{"BlanksAround", "  https://lottery.example/  ", "https://lottery.example/"},
-        AddressCase{"Empty", "", nullptr},
-        AddressCase{"OnlyBlanks", "   ", nullptr},
-        AddressCase{"LocalFile", "file:///etc/passwd", nullptr},
-        AddressCase{"PlainPath", "/usr/bin/xterm", nullptr},
-        AddressCase{"Script", "javascript:alert(1)", nullptr},
-        AddressCase{"Ftp", "ftp://lottery.example/", nullptr},
-        AddressCase{"Mail", "mailto:someone@lottery.example", nullptr},
-        AddressCase{"NoScheme", "www.lottery.example", nullptr},
-        AddressCase{"NoHost", "https://", nullptr},
-        AddressCase{"SingleSlash", "http:/lottery.example", nullptr},
-        AddressCase{"BlankInHost", "https://lottery example/", nullptr},
-        AddressCase{"LineBreak", "https://lottery.example/\nfile:///etc/passwd", nullptr}),
+    ::testing::Values(AddressCase{"Https", "https://www.rozudud-lottery.example/",
+                                  "https://www.rozudud-lottery.example/"},
+                      AddressCase{"HttpWithPathAndQuery", "http://lottery.example/games?id=5",
+                                  "http://lottery.example/games?id=5"},
+                      AddressCase{"UpperCaseScheme", "HTTPS://Lottery.Example/", "https://lottery.example/"},
+                      AddressCase{"BlanksAround", "  https://lottery.example/  ", "https://lottery.example/"},
+                      AddressCase{"Empty", "", nullptr}, AddressCase{"OnlyBlanks", "   ", nullptr},
+                      AddressCase{"LocalFile", "file:///etc/passwd", nullptr},
+                      AddressCase{"PlainPath", "/usr/bin/xterm", nullptr},
+                      AddressCase{"Script", "javascript:alert(1)", nullptr},
+                      AddressCase{"Ftp", "ftp://lottery.example/", nullptr},
+                      AddressCase{"Mail", "mailto:someone@lottery.example", nullptr},
+                      AddressCase{"NoScheme", "www.lottery.example", nullptr},
+                      AddressCase{"NoHost", "https://", nullptr},
+                      AddressCase{"SingleSlash", "http:/lottery.example", nullptr},
+                      AddressCase{"BlankInHost", "https://lottery example/", nullptr},
+                      AddressCase{"LineBreak", "https://lottery.example/\nfile:///etc/passwd", nullptr}),
     [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.name); });
 
 TEST(HelpPage, IsLookedForBesideTheProgramThenInTheSharedFolder) {

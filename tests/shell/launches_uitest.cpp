@@ -55,8 +55,10 @@ class LaunchesTest : public QObject {
     QTest::addColumn<QString>("opened");
     QTest::newRow("unset") << QString() << QStringLiteral("https://www.rozudud-lottery.example/");
     QTest::newRow("empty") << QStringLiteral("") << QStringLiteral("https://www.rozudud-lottery.example/");
-    QTest::newRow("https") << QStringLiteral("https://lottery.example/home") << QStringLiteral("https://lottery.example/home");
-    QTest::newRow("http") << QStringLiteral("http://lottery.example/") << QStringLiteral("http://lottery.example/");
+    QTest::newRow("https") << QStringLiteral("https://lottery.example/home")
+                           << QStringLiteral("https://lottery.example/home");
+    QTest::newRow("http") << QStringLiteral("http://lottery.example/")
+                          << QStringLiteral("http://lottery.example/");
   }
   void homePageComesFromTheSettingWithTheBuiltInDefault() {
     QFETCH(QString, setting);
@@ -91,7 +93,8 @@ class LaunchesTest : public QObject {
   void browserThatCannotStartIsReportedWithTheAddress() {
     fakes_->urls->succeed = false;
     const GameProfile& profile = profileFor(GameId::Ternavix);
-    QVERIFY(!openHomePage(*services_, profile, nullptr, settingsWith(QStringLiteral("https://lottery.example/x"))));
+    QVERIFY(!openHomePage(*services_, profile, nullptr,
+                          settingsWith(QStringLiteral("https://lottery.example/x"))));
     QVERIFY(!openHelpPage(*services_, profile, nullptr));
     QCOMPARE(fakes_->urls->opened.size(), std::size_t{2});
     QCOMPARE(fakes_->prompts->shown.size(), std::size_t{2});

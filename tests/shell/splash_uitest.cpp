@@ -25,10 +25,13 @@ class SplashTest : public QObject {
     std::unique_ptr<SplashWindow> splash;
 
     Run(const GameProfile& profile, int handOverMs) {
-      splash = runSplash(profile, programIcon(profile), [this] {
-        ++shown;
-        main.show();
-      }, handOverMs);
+      splash = runSplash(
+          profile, programIcon(profile),
+          [this] {
+            ++shown;
+            main.show();
+          },
+          handOverMs);
     }
   };
 
@@ -88,7 +91,8 @@ class SplashTest : public QObject {
     } else if (how == QLatin1String("shift")) {
       QTest::keyClick(s, Qt::Key_Shift);
     } else {
-      QWidget* target = s->findChild<QWidget*>(how == QLatin1String("frame") ? QStringLiteral("Frame1") : how);
+      QWidget* target =
+          s->findChild<QWidget*>(how == QLatin1String("frame") ? QStringLiteral("Frame1") : how);
       QVERIFY(target);
       QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
     }
