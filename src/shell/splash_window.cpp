@@ -2,16 +2,12 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "shell/artwork.h"
 #include "shell/shell_layout.h"
 
 namespace quinova {
