@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -19,14 +20,18 @@ class SpeedRatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       const auto it = run.counters.find("items_per_second");
       if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
-        rates_[run.run_name.function_name] = it->second;
+        rates_[run.run_name.function_name].push_back(double(it->second));
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
+  // The median of the repetitions (--benchmark_repetitions).
   double rate(const std::string& name) const {
     const auto it = rates_.find(name);
-    return it == rates_.end() ? 0.0 : double(it->second);
+    if (it == rates_.end() || it->second.empty()) return 0.0;
+    std::vector<double> v = it->second;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
   }
 
   // Prints "what: a / b = ratio (goal)" for each (a, b) pair.
@@ -38,7 +43,7 @@ class SpeedRatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  std::map<std::string, double> rates_;
+  std::map<std::string, std::vector<double>> rates_;
 };
 
 }  // namespace quinova::bench
