@@ -428,8 +428,9 @@ StoreStatus HistoryStore::insertRows(SqliteDatabase& db, std::span<const DrawRec
     // Looked for under the write lock: what is found here is what the append
     // would have doubled.
     const DrawRecord& record = records.front();
-    auto found = profile_.isDigit() ? firstRowOn(db, kDateAndInstanceCriterion, record.gameDate, record.instance)
-                                    : firstRowOn(db, kDateCriterion, record.gameDate, {});
+    auto found = profile_.isDigit()
+                     ? firstRowOn(db, kDateAndInstanceCriterion, record.gameDate, record.instance)
+                     : firstRowOn(db, kDateCriterion, record.gameDate, {});
     if (!found.ok() || found.value()) {
       db.exec("ROLLBACK");
       if (!found.ok()) return found.status();

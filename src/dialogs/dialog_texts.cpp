@@ -6,7 +6,9 @@ namespace quinova {
 
 namespace {
 
-std::string range(int low, int high) { return std::to_string(low) + " - " + std::to_string(high); }
+std::string range(int low, int high) {
+  return std::to_string(low) + " - " + std::to_string(high);
+}
 
 std::vector<std::string> ballLabels(int count) {
   std::vector<std::string> labels;
@@ -14,9 +16,13 @@ std::vector<std::string> ballLabels(int count) {
   return labels;
 }
 
-std::vector<std::string> noLabels(int count) { return std::vector<std::string>(static_cast<std::size_t>(count)); }
+std::vector<std::string> noLabels(int count) {
+  return std::vector<std::string>(static_cast<std::size_t>(count));
+}
 
-std::string twoLines(const std::string& first, const std::string& second) { return first + kLineBreak + second; }
+std::string twoLines(const std::string& first, const std::string& second) {
+  return first + kLineBreak + second;
+}
 
 std::string zentaraDaysMessage() {
   return twoLines("You chose a date that wasn't a Tuesday or a Friday",
@@ -168,7 +174,8 @@ SearchDialogTexts digitSearch(GameId id) {
 
 const EntryDialogTexts& entryDialogTexts(GameId id) {
   static const std::array<EntryDialogTexts, 5> all = {zentarixEntry(), hexavixEntry(), pentavixEntry(),
-                                                      digitEntry(GameId::Ternavix), digitEntry(GameId::Tetravix)};
+                                                      digitEntry(GameId::Ternavix),
+                                                      digitEntry(GameId::Tetravix)};
   return all[static_cast<std::size_t>(id)];
 }
 
@@ -187,6 +194,8 @@ int drawingBoxCount(const GameProfile& profile) {
   return profile.extraBall == ExtraBall::None ? profile.ballCount : profile.ballCount + 1;
 }
 
-int boxCharacterLimit(const GameProfile& profile) { return profile.isLotto() ? 2 : 1; }
+int boxCharacterLimit(const GameProfile& profile) {
+  return profile.isLotto() ? 2 : 1;
+}
 
 }  // namespace quinova

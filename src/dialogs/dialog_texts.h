@@ -25,7 +25,8 @@ struct DialogMessage {
 
 // Messages shared by the programs.
 inline constexpr const char* kFutureDateMessage = "Drawing Date must be today or earlier!";
-inline constexpr const char* kDuplicateNumberMessage = "You entered a duplicate number - please correct the error";
+inline constexpr const char* kDuplicateNumberMessage =
+    "You entered a duplicate number - please correct the error";
 inline constexpr const char* kChooseInstanceMessage = "Please choose either Mid-Day or Evening Drawing";
 inline constexpr const char* kDigitRangeMessage = "Only Numbers from 0 - 9 are allowed!";
 inline constexpr const char* kAnotherDrawingQuestion = "Would you like to enter another drawing result?";

@@ -53,8 +53,9 @@ EntryVerdict checkEntry(const GameProfile& profile, const std::vector<std::strin
   EntryVerdict verdict;
   std::vector<int> values;
   for (int box = 0; box < boxes; ++box) {
-    const std::string_view text =
-        static_cast<std::size_t>(box) < boxTexts.size() ? std::string_view(boxTexts[static_cast<std::size_t>(box)]) : "";
+    const std::string_view text = static_cast<std::size_t>(box) < boxTexts.size()
+                                      ? std::string_view(boxTexts[static_cast<std::size_t>(box)])
+                                      : "";
     const std::optional<int> value = boxNumber(text, boxCharacterLimit(profile));
     if (!value || *value < boxLow(profile, box) || *value > boxHigh(profile, box)) {
       verdict.message = {texts.rangeMessages[static_cast<std::size_t>(box)], DialogIcon::None};
@@ -79,7 +80,8 @@ EntryVerdict checkEntry(const GameProfile& profile, const std::vector<std::strin
 
   DrawRecord& record = verdict.record;
   record.gameDate = date;
-  for (int c = 1; c <= profile.storedBallCount(); ++c) record.setBall(c, values[static_cast<std::size_t>(c - 1)]);
+  for (int c = 1; c <= profile.storedBallCount(); ++c)
+    record.setBall(c, values[static_cast<std::size_t>(c - 1)]);
   if (profile.hasSeparateExtraBall()) record.zentaraBall = values.back();
   if (profile.isDigit()) {
     record.strNum = straightText(values);
@@ -95,10 +97,12 @@ std::string confirmationText(const GameProfile& profile, const std::vector<std::
   if (profile.isLotto()) {
     const EntryDialogTexts& texts = entryDialogTexts(profile.id);
     first = texts.confirmPrefix + joined(boxTexts, static_cast<std::size_t>(texts.confirmListedBoxes), "-");
-    if (!texts.confirmExtraPrefix.empty() && !boxTexts.empty()) first += texts.confirmExtraPrefix + boxTexts.back();
+    if (!texts.confirmExtraPrefix.empty() && !boxTexts.empty())
+      first += texts.confirmExtraPrefix + boxTexts.back();
     first += texts.confirmBeforeDate;
   } else {
-    first = "The " + instanceWord(instance) + " drawing of " + joined(boxTexts, boxTexts.size(), "") + " for ";
+    first =
+        "The " + instanceWord(instance) + " drawing of " + joined(boxTexts, boxTexts.size(), "") + " for ";
   }
   return first + dateText(date) + " has been added" + "\r\r" + kAnotherDrawingQuestion;
 }
@@ -108,16 +112,18 @@ std::string drawingText(const GameProfile& profile, const DrawRecord& record) {
   std::string line;
   for (int c = 1; c <= profile.ballCount; ++c) line += (c > 1 ? "-" : "") + std::to_string(record.ball(c));
   if (profile.extraBall != ExtraBall::None) {
-    const int extra = profile.hasSeparateExtraBall() ? record.zentaraBall : record.ball(profile.ballCount + 1);
+    const int extra =
+        profile.hasSeparateExtraBall() ? record.zentaraBall : record.ball(profile.ballCount + 1);
     line += " " + profile.extraBallLabel + "-" + std::to_string(extra);
   }
   return line;
 }
 
 DialogMessage alreadyStoredMessage(const GameProfile& profile, const DrawRecord& stored) {
-  const std::string which = profile.isDigit() ? "The " + stored.instance + " drawing" : std::string("The drawing");
-  return {which + " for " + dateText(stored.gameDate) + " is already in the history: " +
-              drawingText(profile, stored) + kLineBreak + kNothingAdded,
+  const std::string which =
+      profile.isDigit() ? "The " + stored.instance + " drawing" : std::string("The drawing");
+  return {which + " for " + dateText(stored.gameDate) +
+              " is already in the history: " + drawingText(profile, stored) + kLineBreak + kNothingAdded,
           DialogIcon::Exclamation};
 }
 

@@ -22,8 +22,9 @@ std::string searchInstance(const GameProfile& profile, InstanceChoice choice) {
 }
 
 DialogMessage noDrawingMessage(const GameProfile& profile, Date date, InstanceChoice choice) {
-  const std::string which = profile.isDigit() ? "There are no " + instanceWord(choice) + " drawing results for "
-                                              : std::string("There are no drawing results for ");
+  const std::string which = profile.isDigit()
+                                ? "There are no " + instanceWord(choice) + " drawing results for "
+                                : std::string("There are no drawing results for ");
   return {which + dateText(date) + kLineBreak + kChooseAnotherDate, DialogIcon::Information};
 }
 
@@ -39,6 +40,8 @@ std::vector<std::string> resultBoxTexts(const GameProfile& profile, const DrawRe
   return texts;
 }
 
-DialogMessage lookupFailedMessage(const StoreStatus& status) { return {status.message, DialogIcon::Critical}; }
+DialogMessage lookupFailedMessage(const StoreStatus& status) {
+  return {status.message, DialogIcon::Critical};
+}
 
 }  // namespace quinova

@@ -32,7 +32,9 @@ using testing::lottoRow;
 using testing::TempFolder;
 using testing::writeHistory;
 
-const GameProfile& game(GameId id) { return profileFor(id); }
+const GameProfile& game(GameId id) {
+  return profileFor(id);
+}
 
 // A valid drawing of the game, different for every n, on a drawing day.
 DrawRecord drawing(const GameProfile& p, int n) {
@@ -154,7 +156,9 @@ class FileSizeLimit {
   sighandler_t oldHandler_ = SIG_DFL;
 };
 
-bool mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool mentions(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 // ---------------------------------------------------------------------------
 
@@ -173,8 +177,9 @@ TEST(AppendNew, SecondDrawingOfAStoredDateIsRefusedAndShown) {
     ASSERT_TRUE(refused.ok()) << refused.status().message;
     ASSERT_TRUE(refused.value().has_value());
     EXPECT_EQ(*refused.value(), seeded[1]);
-    EXPECT_EQ(alreadyStoredMessage(p, *refused.value()).text.find(drawingText(p, seeded[1])) != std::string::npos,
-              true);
+    EXPECT_EQ(
+        alreadyStoredMessage(p, *refused.value()).text.find(drawingText(p, seeded[1])) != std::string::npos,
+        true);
     EXPECT_EQ(storedRows(p, folder.path()), seeded);
     // A refused drawing makes no backup either.
     if (!p.backupFile.empty()) {
@@ -301,7 +306,8 @@ TEST(AppendFaults, AnotherConnectionHoldsTheWriteLock) {
     const Fault f = {lock, GameId::Zentarix,
                      [lock](const fs::path& folder, std::shared_ptr<void>& undo) {
                        sqlite3* other = nullptr;
-                       if (sqlite3_open((folder / "VR-Zentara.mdb").c_str(), &other) != SQLITE_OK) return false;
+                       if (sqlite3_open((folder / "VR-Zentara.mdb").c_str(), &other) != SQLITE_OK)
+                         return false;
                        undo = std::shared_ptr<void>(other, [](void* db) {
                          sqlite3_exec(static_cast<sqlite3*>(db), "ROLLBACK", nullptr, nullptr, nullptr);
                          sqlite3_close(static_cast<sqlite3*>(db));
@@ -330,8 +336,7 @@ TEST(AppendFaults, DamagedFile) {
            std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
            f << "this is no longer a history file";
          }},
-        {"cut short",
-         [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+        {"cut short", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
     };
     for (const Damage& damage : damages) {
       SCOPED_TRACE(damage.name);
@@ -371,7 +376,8 @@ TEST(AppendFaults, BackupTargetCannotBeWritten) {
        [](const fs::path& folder, std::shared_ptr<void>& undo) {
          if (::geteuid() == 0) return false;
          fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-         undo = std::shared_ptr<void>(nullptr, [folder](void*) { fs::permissions(folder, fs::perms::owner_all); });
+         undo = std::shared_ptr<void>(nullptr,
+                                      [folder](void*) { fs::permissions(folder, fs::perms::owner_all); });
          return true;
        },
        StoreErrorKind::BackupFailed, "vrlotto.bak"},
@@ -385,9 +391,11 @@ TEST(AppendFaults, DiskFull) {
     return true;
   };
   // pentavix keeps no backup: the journal of the append cannot be written.
-  EXPECT_TRUE(checkFault({"no room for the journal", GameId::Pentavix, full, StoreErrorKind::Io, "could not be written"}));
+  EXPECT_TRUE(checkFault(
+      {"no room for the journal", GameId::Pentavix, full, StoreErrorKind::Io, "could not be written"}));
   // zentarix: the backup copy cannot be written, so nothing is appended.
-  EXPECT_TRUE(checkFault({"no room for the backup", GameId::Zentarix, full, StoreErrorKind::BackupFailed, "VR-Zentara.bak"}));
+  EXPECT_TRUE(checkFault(
+      {"no room for the backup", GameId::Zentarix, full, StoreErrorKind::BackupFailed, "VR-Zentara.bak"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -412,7 +420,8 @@ TEST(AppendKill, InterruptedWriteIsRolledBackForReaders) {
       // A small page cache makes the open transaction spill into the file.
       sqlite3* db = nullptr;
       sqlite3_open(file.c_str(), &db);
-      sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN IMMEDIATE; DELETE FROM GameData;", nullptr, nullptr, nullptr);
+      sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN IMMEDIATE; DELETE FROM GameData;", nullptr, nullptr,
+                   nullptr);
       ::_exit(0);  // no commit, no rollback
     }
     int status = 0;
@@ -481,7 +490,8 @@ TEST(AppendKill, KilledInTheMiddleOfManyAppendsKeepsEveryConfirmedDrawing) {
       ASSERT_EQ(report, kSeeded + confirmed) << "an append failed in the child";
       ++confirmed;
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(random)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(random)));
     ::kill(child, SIGKILL);
     // Confirmations written before the kill still count.
     while (::read(pipeEnds[0], &report, sizeof report) == sizeof report) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "dialogs/entry_rules.h"
+
+#include <gtest/gtest.h>
 
 namespace quinova {
 namespace {
@@ -8,11 +8,15 @@ namespace {
 // A Friday.
 const Date kToday = makeDate(2024, 6, 14);
 const std::string kZentaraDays =
-    "You chose a date that wasn't a Tuesday or a Friday\r\n  Please Click on the correct date in the Calendar";
+    "You chose a date that wasn't a Tuesday or a Friday\r\n  Please Click on the correct date in the "
+    "Calendar";
 const std::string kVrLottoDays =
-    "You chose a date that wasn't a Wednesday or a Saturday\r\n      Please Click on the correct date in the calendar";
+    "You chose a date that wasn't a Wednesday or a Saturday\r\n      Please Click on the correct date in the "
+    "calendar";
 
-const GameProfile& game(GameId id) { return profileFor(id); }
+const GameProfile& game(GameId id) {
+  return profileFor(id);
+}
 
 TEST(EntryDate, FutureDatesAndDrawingDaysPerProgram) {
   struct Case {
@@ -21,7 +25,8 @@ TEST(EntryDate, FutureDatesAndDrawingDaysPerProgram) {
     const char* expected;  // nullptr: accepted
   };
   const Date tomorrowSaturday = makeDate(2024, 6, 15);
-  const Date wednesday = makeDate(2024, 6, 12), tuesday = makeDate(2024, 6, 11), saturday = makeDate(2024, 6, 8);
+  const Date wednesday = makeDate(2024, 6, 12), tuesday = makeDate(2024, 6, 11),
+             saturday = makeDate(2024, 6, 8);
   const Date longAgoThursday = makeDate(1999, 12, 30);
   const std::vector<Case> cases = {
       // The future is refused first, even on a drawing day.
@@ -88,52 +93,129 @@ TEST(EntryChecks, RefusalsInScreenOrderWithTheirFocus) {
   const auto M = InstanceChoice::MidDay;
   const auto N = InstanceChoice::None;
   const std::vector<BoxCase> cases = {
-      {"zentarix 53 in Text3", GameId::Zentarix, {"5", "12", "53", "34", "45", "1"}, N,
-       "Ball # 3:  Only Numbers from 1 - 52 are allowed!", 2},
-      {"zentarix ? left in Text1", GameId::Zentarix, {"?", "?", "?", "?", "?", "?"}, N,
-       "Ball # 1:  Only Numbers from 1 - 52 are allowed!", 0},
-      {"zentarix Text4 zero", GameId::Zentarix, {"5", "12", "23", "0", "45", "1"}, N,
-       "Ball # 4:  Only Numbers from 1 - 52 are allowed!", 3},
-      {"zentarix Text5 empty, one blank", GameId::Zentarix, {"5", "12", "23", "34", "", "1"}, N,
-       "Ball # 5: Only Numbers from 1 - 52 are allowed!", 4},
-      {"zentarix extra ball 53", GameId::Zentarix, {"5", "12", "23", "34", "45", "53"}, N,
-       "Zentara Ball: Only Zentara Ball Numbers from 1 - 52 are allowed!", 5},
-      {"zentarix extra ball 00", GameId::Zentarix, {"5", "12", "23", "34", "45", "00"}, N,
-       "Zentara Ball: Only Zentara Ball Numbers from 1 - 52 are allowed!", 5},
-      {"zentarix first refusal wins", GameId::Zentarix, {"5", "x", "23", "99", "45", "1"}, N,
-       "Ball # 2:  Only Numbers from 1 - 52 are allowed!", 1},
-      {"zentarix boxes before duplicates", GameId::Zentarix, {"5", "5", "23", "34", "99", "1"}, N,
-       "Ball # 5: Only Numbers from 1 - 52 are allowed!", 4},
-      {"zentarix 07 and 7 are a duplicate", GameId::Zentarix, {"7", "12", "23", "34", "07", "1"}, N,
-       kDuplicateNumberMessage, -1},
-      {"zentarix extra ball may repeat a main number", GameId::Zentarix, {"5", "12", "23", "34", "45", "12"}, N, "",
+      {"zentarix 53 in Text3",
+       GameId::Zentarix,
+       {"5", "12", "53", "34", "45", "1"},
+       N,
+       "Ball # 3:  Only Numbers from 1 - 52 are allowed!",
+       2},
+      {"zentarix ? left in Text1",
+       GameId::Zentarix,
+       {"?", "?", "?", "?", "?", "?"},
+       N,
+       "Ball # 1:  Only Numbers from 1 - 52 are allowed!",
+       0},
+      {"zentarix Text4 zero",
+       GameId::Zentarix,
+       {"5", "12", "23", "0", "45", "1"},
+       N,
+       "Ball # 4:  Only Numbers from 1 - 52 are allowed!",
+       3},
+      {"zentarix Text5 empty, one blank",
+       GameId::Zentarix,
+       {"5", "12", "23", "34", "", "1"},
+       N,
+       "Ball # 5: Only Numbers from 1 - 52 are allowed!",
+       4},
+      {"zentarix extra ball 53",
+       GameId::Zentarix,
+       {"5", "12", "23", "34", "45", "53"},
+       N,
+       "Zentara Ball: Only Zentara Ball Numbers from 1 - 52 are allowed!",
+       5},
+      {"zentarix extra ball 00",
+       GameId::Zentarix,
+       {"5", "12", "23", "34", "45", "00"},
+       N,
+       "Zentara Ball: Only Zentara Ball Numbers from 1 - 52 are allowed!",
+       5},
+      {"zentarix first refusal wins",
+       GameId::Zentarix,
+       {"5", "x", "23", "99", "45", "1"},
+       N,
+       "Ball # 2:  Only Numbers from 1 - 52 are allowed!",
+       1},
+      {"zentarix boxes before duplicates",
+       GameId::Zentarix,
+       {"5", "5", "23", "34", "99", "1"},
+       N,
+       "Ball # 5: Only Numbers from 1 - 52 are allowed!",
+       4},
+      {"zentarix 07 and 7 are a duplicate",
+       GameId::Zentarix,
+       {"7", "12", "23", "34", "07", "1"},
+       N,
+       kDuplicateNumberMessage,
+       -1},
+      {"zentarix extra ball may repeat a main number",
+       GameId::Zentarix,
+       {"5", "12", "23", "34", "45", "12"},
+       N,
+       "",
        -1},
       {"zentarix leading zero accepted", GameId::Zentarix, {"05", "12", "23", "34", "45", "09"}, N, "", -1},
-      {"zentarix sign refused", GameId::Zentarix, {"+5", "12", "23", "34", "45", "9"}, N,
-       "Ball # 1:  Only Numbers from 1 - 52 are allowed!", 0},
-      {"zentarix blank refused", GameId::Zentarix, {" 5", "12", "23", "34", "45", "9"}, N,
-       "Ball # 1:  Only Numbers from 1 - 52 are allowed!", 0},
-      {"hexavix 60 in the bonus", GameId::Hexavix, {"1", "2", "3", "4", "5", "6", "60"}, N,
-       "Only Numbers from 1 - 59 are allowed!", 6},
-      {"hexavix 60 in Text2", GameId::Hexavix, {"1", "60", "3", "4", "5", "6", "7"}, N,
-       "Only Numbers from 1 - 59 are allowed!", 1},
+      {"zentarix sign refused",
+       GameId::Zentarix,
+       {"+5", "12", "23", "34", "45", "9"},
+       N,
+       "Ball # 1:  Only Numbers from 1 - 52 are allowed!",
+       0},
+      {"zentarix blank refused",
+       GameId::Zentarix,
+       {" 5", "12", "23", "34", "45", "9"},
+       N,
+       "Ball # 1:  Only Numbers from 1 - 52 are allowed!",
+       0},
+      {"hexavix 60 in the bonus",
+       GameId::Hexavix,
+       {"1", "2", "3", "4", "5", "6", "60"},
+       N,
+       "Only Numbers from 1 - 59 are allowed!",
+       6},
+      {"hexavix 60 in Text2",
+       GameId::Hexavix,
+       {"1", "60", "3", "4", "5", "6", "7"},
+       N,
+       "Only Numbers from 1 - 59 are allowed!",
+       1},
       {"hexavix 59 accepted", GameId::Hexavix, {"59", "2", "3", "4", "5", "6", "7"}, N, "", -1},
       {"hexavix 59 accepted as bonus", GameId::Hexavix, {"1", "2", "3", "4", "5", "6", "59"}, N, "", -1},
-      {"hexavix bonus equal to a main number", GameId::Hexavix, {"1", "2", "3", "4", "5", "6", "06"}, N,
-       kDuplicateNumberMessage, -1},
-      {"hexavix two main numbers equal", GameId::Hexavix, {"1", "2", "3", "4", "2", "6", "7"}, N,
-       kDuplicateNumberMessage, -1},
-      {"pentavix 40 in Text4", GameId::Pentavix, {"1", "2", "3", "40", "5"}, N,
-       "Ball 4 Error: Only Numbers from 1 - 39 are allowed!", 3},
-      {"pentavix 0 in Text1", GameId::Pentavix, {"0", "2", "3", "4", "5"}, N,
-       "Ball 1 Error: Only Numbers from 1 - 39 are allowed!", 0},
+      {"hexavix bonus equal to a main number",
+       GameId::Hexavix,
+       {"1", "2", "3", "4", "5", "6", "06"},
+       N,
+       kDuplicateNumberMessage,
+       -1},
+      {"hexavix two main numbers equal",
+       GameId::Hexavix,
+       {"1", "2", "3", "4", "2", "6", "7"},
+       N,
+       kDuplicateNumberMessage,
+       -1},
+      {"pentavix 40 in Text4",
+       GameId::Pentavix,
+       {"1", "2", "3", "40", "5"},
+       N,
+       "Ball 4 Error: Only Numbers from 1 - 39 are allowed!",
+       3},
+      {"pentavix 0 in Text1",
+       GameId::Pentavix,
+       {"0", "2", "3", "4", "5"},
+       N,
+       "Ball 1 Error: Only Numbers from 1 - 39 are allowed!",
+       0},
       {"pentavix 39 accepted", GameId::Pentavix, {"39", "2", "3", "4", "5"}, N, "", -1},
       {"pentavix duplicate", GameId::Pentavix, {"39", "2", "3", "4", "39"}, N, kDuplicateNumberMessage, -1},
       {"ternavix ? in Text2", GameId::Ternavix, {"1", "?", "3"}, M, kDigitRangeMessage, 1},
       {"ternavix letter in Text3", GameId::Ternavix, {"1", "2", "a"}, M, kDigitRangeMessage, 2},
       {"ternavix boxes before the instance", GameId::Ternavix, {"", "2", "3"}, N, kDigitRangeMessage, 0},
       {"ternavix no instance chosen", GameId::Ternavix, {"0", "0", "7"}, N, kChooseInstanceMessage, -1},
-      {"ternavix repeated digits accepted", GameId::Ternavix, {"7", "7", "7"}, InstanceChoice::Evening, "", -1},
+      {"ternavix repeated digits accepted",
+       GameId::Ternavix,
+       {"7", "7", "7"},
+       InstanceChoice::Evening,
+       "",
+       -1},
       {"tetravix two characters refused", GameId::Tetravix, {"1", "10", "3", "4"}, M, kDigitRangeMessage, 1},
       {"tetravix no instance chosen", GameId::Tetravix, {"0", "7", "3", "4"}, N, kChooseInstanceMessage, -1},
       {"tetravix accepted", GameId::Tetravix, {"0", "7", "3", "4"}, M, "", -1},
@@ -166,7 +248,8 @@ TEST(EntryChecks, AcceptedEntryBecomesTheRowToStore) {
     EXPECT_EQ(v.record.zentaraBall, 0);
   }
   {
-    const EntryVerdict v = checkEntry(game(GameId::Tetravix), {"0", "7", "3", "4"}, InstanceChoice::MidDay, d);
+    const EntryVerdict v =
+        checkEntry(game(GameId::Tetravix), {"0", "7", "3", "4"}, InstanceChoice::MidDay, d);
     ASSERT_TRUE(v.ok);
     EXPECT_EQ(v.record.strNum, "0734");
     EXPECT_EQ(v.record.instance, "MidDay");
@@ -191,17 +274,30 @@ TEST(EntryTexts, ConfirmationPerProgram) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {GameId::Zentarix, {"5", "12", "23", "34", "45", "12"}, {},
+      {GameId::Zentarix,
+       {"5", "12", "23", "34", "45", "12"},
+       {},
        "The drawing of 5-12-23-34-45 ZB-12  for 6/1/2004 has been added" + more},
       // The boxes as typed, leading zero and all.
-      {GameId::Zentarix, {"05", "12", "23", "34", "45", "07"}, {},
+      {GameId::Zentarix,
+       {"05", "12", "23", "34", "45", "07"},
+       {},
        "The drawing of 05-12-23-34-45 ZB-07  for 6/1/2004 has been added" + more},
-      {GameId::Hexavix, {"1", "2", "3", "4", "5", "6", "7"}, {},
+      {GameId::Hexavix,
+       {"1", "2", "3", "4", "5", "6", "7"},
+       {},
        "The drawing of 1-2-3-4-5-6 for 6/1/2004 has been added" + more},
-      {GameId::Pentavix, {"1", "2", "3", "4", "39"}, {}, "The drawing of: 1-2-3-4-39 for 6/1/2004 has been added" + more},
-      {GameId::Tetravix, {"0", "7", "3", "4"}, InstanceChoice::MidDay,
+      {GameId::Pentavix,
+       {"1", "2", "3", "4", "39"},
+       {},
+       "The drawing of: 1-2-3-4-39 for 6/1/2004 has been added" + more},
+      {GameId::Tetravix,
+       {"0", "7", "3", "4"},
+       InstanceChoice::MidDay,
        "The MidDay drawing of 0734 for 6/1/2004 has been added" + more},
-      {GameId::Ternavix, {"0", "0", "7"}, InstanceChoice::Evening,
+      {GameId::Ternavix,
+       {"0", "0", "7"},
+       InstanceChoice::Evening,
        "The Evening drawing of 007 for 6/1/2004 has been added" + more},
   };
   for (const Case& c : cases)
@@ -228,16 +324,18 @@ TEST(EntryTexts, StoredDrawingAndFailureMessages) {
   EXPECT_EQ(drawingText(game(GameId::Tetravix), t), "0734");
 
   const DialogMessage lotto = alreadyStoredMessage(game(GameId::Zentarix), z);
-  EXPECT_EQ(lotto.text, "The drawing for 6/1/2004 is already in the history: 5-12-23-34-45 ZB-12\r\nNothing was added.");
+  EXPECT_EQ(lotto.text,
+            "The drawing for 6/1/2004 is already in the history: 5-12-23-34-45 ZB-12\r\nNothing was added.");
   EXPECT_EQ(lotto.icon, DialogIcon::Exclamation);
   EXPECT_EQ(alreadyStoredMessage(game(GameId::Tetravix), t).text,
             "The MidDay drawing for 6/1/2004 is already in the history: 0734\r\nNothing was added.");
 
-  const StoreStatus locked = StoreStatus::failure(StoreErrorKind::Locked, "The history file \"x.mdb\" is in use.");
+  const StoreStatus locked =
+      StoreStatus::failure(StoreErrorKind::Locked, "The history file \"x.mdb\" is in use.");
   EXPECT_EQ(appendFailedMessage(locked).text, "The history file \"x.mdb\" is in use.\r\nNothing was added.");
   EXPECT_EQ(appendFailedMessage(locked).icon, DialogIcon::Critical);
-  const StoreStatus backup =
-      StoreStatus::failure(StoreErrorKind::BackupFailed, "The backup copy ... Nothing was added to the history.");
+  const StoreStatus backup = StoreStatus::failure(StoreErrorKind::BackupFailed,
+                                                  "The backup copy ... Nothing was added to the history.");
   EXPECT_EQ(appendFailedMessage(backup).text, backup.message);
 }
 

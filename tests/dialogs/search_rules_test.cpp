@@ -1,12 +1,14 @@
-#include <gtest/gtest.h>
-
 #include "dialogs/search_rules.h"
+
+#include <gtest/gtest.h>
 
 namespace quinova {
 namespace {
 
 const Date kToday = makeDate(2024, 6, 14);  // a Friday
-const GameProfile& game(GameId id) { return profileFor(id); }
+const GameProfile& game(GameId id) {
+  return profileFor(id);
+}
 
 TEST(SearchDate, MessagesAndIconsPerProgram) {
   struct Case {
@@ -16,11 +18,14 @@ TEST(SearchDate, MessagesAndIconsPerProgram) {
     std::string message;
     DialogIcon icon;
   };
-  const Date future = makeDate(2024, 6, 15), thursday = makeDate(2024, 6, 13), saturday = makeDate(2024, 6, 8);
+  const Date future = makeDate(2024, 6, 15), thursday = makeDate(2024, 6, 13),
+             saturday = makeDate(2024, 6, 8);
   const std::string zentara =
-      "You chose a date that wasn't a Tuesday or a Friday\r\n  Please Click on the correct date in the Calendar";
+      "You chose a date that wasn't a Tuesday or a Friday\r\n  Please Click on the correct date in the "
+      "Calendar";
   const std::string vrLotto =
-      "You chose a date that wasn't a Wednesday or a Saturday\r\n      Please Click on the correct date in the calendar";
+      "You chose a date that wasn't a Wednesday or a Saturday\r\n      Please Click on the correct date in "
+      "the calendar";
   const std::vector<Case> cases = {
       {GameId::Zentarix, future, false, kFutureDateMessage, DialogIcon::None},
       {GameId::Hexavix, future, false, kFutureDateMessage, DialogIcon::None},
@@ -62,7 +67,8 @@ TEST(SearchTexts, NoDrawingFoundHeaderAndBoxes) {
             "There are no MidDay drawing results for 6/1/2004\r\nPlease choose another date");
   EXPECT_EQ(noDrawingMessage(game(GameId::Ternavix), d, InstanceChoice::Evening).text,
             "There are no Evening drawing results for 6/1/2004\r\nPlease choose another date");
-  EXPECT_EQ(noDrawingMessage(game(GameId::Ternavix), d, InstanceChoice::Evening).icon, DialogIcon::Information);
+  EXPECT_EQ(noDrawingMessage(game(GameId::Ternavix), d, InstanceChoice::Evening).icon,
+            DialogIcon::Information);
 
   EXPECT_EQ(foundHeader(game(GameId::Zentarix), d), "Here are the Winning Numbers for:  6/1/2004");
   EXPECT_EQ(foundHeader(game(GameId::Hexavix), d), "Here are the Winning Numbers for:  6/1/2004");
@@ -70,7 +76,8 @@ TEST(SearchTexts, NoDrawingFoundHeaderAndBoxes) {
 
   EXPECT_EQ(missingInstanceMessage(game(GameId::Ternavix)).icon, DialogIcon::None);
   EXPECT_EQ(missingInstanceMessage(game(GameId::Tetravix)).icon, DialogIcon::Information);
-  EXPECT_EQ(missingInstanceMessage(game(GameId::Tetravix)).text, "Please choose either Mid-Day or Evening Drawing");
+  EXPECT_EQ(missingInstanceMessage(game(GameId::Tetravix)).text,
+            "Please choose either Mid-Day or Evening Drawing");
   EXPECT_EQ(searchInstance(game(GameId::Tetravix), InstanceChoice::MidDay), "MidDay");
   EXPECT_EQ(searchInstance(game(GameId::Tetravix), InstanceChoice::Evening), "Evening");
   EXPECT_EQ(searchInstance(game(GameId::Zentarix), InstanceChoice::None), "");
@@ -79,10 +86,12 @@ TEST(SearchTexts, NoDrawingFoundHeaderAndBoxes) {
   r.gameDate = d;
   r.balls = {5, 12, 23, 34, 45, 46, 47};
   r.zentaraBall = 9;
-  EXPECT_EQ(resultBoxTexts(game(GameId::Zentarix), r), (std::vector<std::string>{"5", "12", "23", "34", "45", "9"}));
+  EXPECT_EQ(resultBoxTexts(game(GameId::Zentarix), r),
+            (std::vector<std::string>{"5", "12", "23", "34", "45", "9"}));
   EXPECT_EQ(resultBoxTexts(game(GameId::Hexavix), r),
             (std::vector<std::string>{"5", "12", "23", "34", "45", "46", "47"}));
-  EXPECT_EQ(resultBoxTexts(game(GameId::Pentavix), r), (std::vector<std::string>{"5", "12", "23", "34", "45"}));
+  EXPECT_EQ(resultBoxTexts(game(GameId::Pentavix), r),
+            (std::vector<std::string>{"5", "12", "23", "34", "45"}));
   DrawRecord digits;
   digits.balls = {0, 7, 3, 4, 0, 0, 0};
   EXPECT_EQ(resultBoxTexts(game(GameId::Tetravix), digits), (std::vector<std::string>{"0", "7", "3", "4"}));
@@ -104,7 +113,8 @@ TEST(SearchTexts, PerProgramTables) {
   EXPECT_EQ(searchDialogTexts(GameId::Tetravix).middayOption, "Mid - Day");
   EXPECT_EQ(searchDialogTexts(GameId::Ternavix).caption, "Search for winning results by date");
   EXPECT_EQ(searchDialogTexts(GameId::Pentavix).caption, "Search History for Winners by Date");
-  EXPECT_EQ(searchDialogTexts(GameId::Hexavix).searchTooltip, "CLick here to show winners for the date you've chosen");
+  EXPECT_EQ(searchDialogTexts(GameId::Hexavix).searchTooltip,
+            "CLick here to show winners for the date you've chosen");
 }
 
 }  // namespace

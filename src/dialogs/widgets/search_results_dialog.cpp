@@ -1,0 +1,243 @@
+#include "dialogs/widgets/search_results_dialog.h"
+
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/history_store.h"
+#include "dialogs/search_rules.h"
+#include "dialogs/widgets/dialog_host.h"
+#include "dialogs/widgets/dialog_parts.h"
+#include "shell/home_page_picture.h"
+
+namespace quinova {
+
+SearchResultsDialog::SearchResultsDialog(DialogHost& host) : QDialog(host.hostWindow()), host_(host) {
+  setObjectName(QStringLiteral("frmSearchResults"));
+  setUpDialogWindow(this, host, searchDialogTexts(host.profile().id).caption);
+  buildControls();
+  // Opening: Get Drawing disabled, no drawing shown, the focus on Cancel.
+  searchDb_->setEnabled(false);
+  drawingShown_ = false;
+  quitForm_->setFocus();
+}
+
+void SearchResultsDialog::buildControls() {
+  const GameProfile& profile = host_.profile();
+  const SearchDialogTexts& texts = searchDialogTexts(profile.id);
+  const DialogDesign& design = dialogDesign(profile.id);
+
+  auto* title = makeLabel(this, "Label12", texts.title);
+  QFont titleFont = title->font();
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+  title->setFont(titleFont);
+  title->setAlignment(Qt::AlignCenter);
+
+  calendar_ =
+      makeCalendar(this, host_.services().clock->today(), [this](QDate d) { MonthView1DateClick(d); });
+  if (!texts.calendarTooltip.empty()) calendar_->setToolTip(toQString(texts.calendarTooltip));
+
+  label2_ = makeLabel(this, "Label2", texts.headerAtOpening);
+  QFont headerFont = label2_->font();
+  headerFont.setBold(true);
+  label2_->setFont(headerFont);
+  label2_->setAlignment(Qt::AlignCenter);
+
+  auto* ballRow = new QHBoxLayout();
+  ballRow->setSpacing(6);
+  ballRow->addStretch();
+  QHBoxLayout* extraRow = nullptr;
+  const int count = drawingBoxCount(profile);
+  for (int i = 0; i < count; ++i) {
+    auto* box = new BallBox(this, false);
+    box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    const bool extra = i >= profile.ballCount;
+    auto* column = new QVBoxLayout();
+    column->setSpacing(2);
+    column->addWidget(makeBallCircle(this, box, i, extra), 0, Qt::AlignHCenter);
+    const std::string& caption = texts.boxLabels[static_cast<std::size_t>(i)];
+    if (!caption.empty()) {
+      auto* label = makeLabel(this, design.searchBoxLabelNames[i].toLatin1().constData(), caption);
+      label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      column->addWidget(label, 0, Qt::AlignHCenter);
+    }
+    column->addStretch();
+    if (extra && design.searchExtraBelowRow) {
+      extraRow = new QHBoxLayout();
+      extraRow->addStretch();
+      extraRow->addLayout(column);
+      extraRow->addStretch();
+    } else {
+      if (extra) ballRow->addSpacing(10);
+      ballRow->addLayout(column);
+    }
+    boxes_.push_back(box);
+  }
+  ballRow->addStretch();
+
+  auto* dateRow = new QHBoxLayout();
+  dateRow->addStretch();
+  dateRow->addWidget(makeLabel(this, "Label7", kDrawingDateLabel));
+  label6_ = makeDateBox(this, texts.dateShownAtOpening);
+  dateRow->addWidget(label6_);
+  dateRow->addStretch();
+
+  auto* days = makeLabel(this, design.searchDaysLabelName.toLatin1().constData(), texts.daysLabel);
+  days->setAlignment(Qt::AlignCenter);
+
+  QHBoxLayout* optionRow = nullptr;
+  if (profile.isDigit()) {
+    midday_ = new QRadioButton(toQString(texts.middayOption), this);
+    midday_->setObjectName(QStringLiteral("midday"));
+    evening_ = new QRadioButton(toQString(texts.eveningOption), this);
+    evening_->setObjectName(QStringLiteral("Evening"));
+    auto* group = new QButtonGroup(this);
+    group->addButton(midday_);
+    group->addButton(evening_);
+    connect(midday_, &QRadioButton::clicked, this, &SearchResultsDialog::OptionClick);
+    connect(evening_, &QRadioButton::clicked, this, &SearchResultsDialog::OptionClick);
+    optionRow = new QHBoxLayout();
+    optionRow->addStretch();
+    optionRow->addWidget(midday_);
+    optionRow->addSpacing(24);
+    optionRow->addWidget(evening_);
+    optionRow->addStretch();
+  }
+
+  searchDb_ = new QPushButton(QStringLiteral("Get Drawing"), this);
+  searchDb_->setObjectName(QStringLiteral("SearchDB"));
+  if (!texts.searchTooltip.empty()) searchDb_->setToolTip(toQString(texts.searchTooltip));
+  quitForm_ = new QPushButton(QStringLiteral("Cancel"), this);
+  quitForm_->setObjectName(QStringLiteral("quitform"));
+  for (QPushButton* b : {searchDb_, quitForm_}) b->setMinimumSize(110, 30);
+  connect(searchDb_, &QPushButton::clicked, this, &SearchResultsDialog::SearchDBClick);
+  connect(quitForm_, &QPushButton::clicked, this, &QDialog::close);
+  auto* buttonRow = new QHBoxLayout();
+  buttonRow->addStretch();
+  buttonRow->addWidget(searchDb_);
+  buttonRow->addSpacing(16);
+  buttonRow->addWidget(quitForm_);
+  buttonRow->addStretch();
+
+  // Decoration only, in every program.
+  auto* picture = new HomePagePicture(this);
+  picture->setObjectName(QStringLiteral("Image1"));
+  picture->setFixedSize(176, 82);
+  if (!texts.pictureTooltip.empty()) picture->setToolTip(toQString(texts.pictureTooltip));
+
+  auto* right = new QVBoxLayout();
+  right->setSpacing(10);
+  right->addWidget(label2_);
+  right->addLayout(ballRow);
+  if (extraRow) right->addLayout(extraRow);
+  right->addLayout(dateRow);
+  right->addWidget(days);
+  if (optionRow) right->addLayout(optionRow);
+  right->addStretch();
+  right->addLayout(buttonRow);
+
+  auto* left = new QVBoxLayout();
+  left->addWidget(makeLabel(this, "Label1", texts.clickDateLabel));
+  left->addWidget(calendar_);
+  left->addWidget(picture, 0, Qt::AlignHCenter);
+
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(14, 14, 14, 14);
+  grid->setHorizontalSpacing(18);
+  grid->setVerticalSpacing(8);
+  grid->addWidget(title, 0, 0, 1, 2);
+  grid->addLayout(left, 1, 0);
+  grid->addLayout(right, 1, 1);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
+
+  QWidget* previous = nullptr;
+  const auto chain = [&previous](QWidget* next) {
+    if (previous) setTabOrder(previous, next);
+    previous = next;
+  };
+  chain(calendar_);
+  if (midday_) {
+    chain(midday_);
+    chain(evening_);
+  }
+  chain(searchDb_);
+  chain(quitForm_);
+}
+
+void SearchResultsDialog::MonthView1DateClick(QDate clicked) {
+  if (!clicked.isValid()) return;
+  const GameProfile& profile = host_.profile();
+  const Date date = fromQDate(clicked);
+  const DateVerdict verdict = checkSearchDate(profile, date, host_.services().clock->today());
+  if (!verdict.accepted) {
+    // Get Drawing keeps its state.
+    QPointer<SearchResultsDialog> self(this);
+    showMessage(host_, this, verdict.message);
+    if (self) quitForm_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  // ternavix has no midday drawing at the weekend; a chosen option stays chosen.
+  if (midday_) midday_->setEnabled(middayOptionEnabled(profile, date));
+  label6_->setText(toQString(dateText(date)));
+  if (searchDialogTexts(profile.id).dateClearsBoxes)
+    for (BallBox* box : boxes_) box->clear();
+  searchDb_->setEnabled(true);
+  searchDb_->setFocus(Qt::OtherFocusReason);
+}
+
+void SearchResultsDialog::OptionClick() {
+  // Lets the other drawing of the day just shown be fetched without
+  // clicking the date again.
+  if (!drawingShown_) return;
+  searchDb_->setEnabled(true);
+  searchDb_->setFocus(Qt::OtherFocusReason);
+}
+
+InstanceChoice SearchResultsDialog::instanceChoice() const {
+  if (midday_ && midday_->isChecked()) return InstanceChoice::MidDay;
+  if (evening_ && evening_->isChecked()) return InstanceChoice::Evening;
+  return InstanceChoice::None;
+}
+
+void SearchResultsDialog::SearchDBClick() {
+  if (!searchDb_->isEnabled()) return;
+  const GameProfile& profile = host_.profile();
+  const InstanceChoice choice = instanceChoice();
+  if (profile.isDigit() && choice == InstanceChoice::None) {
+    // No search; Get Drawing stays enabled.
+    showMessage(host_, this, missingInstanceMessage(profile));
+    return;
+  }
+  // The date the calendar shows, as the user last left it.
+  const Date date = fromQDate(calendar_->selectedDate());
+  const HistoryStore store(profile, host_.historyFolder());
+  const auto found = store.findDrawing(date, searchInstance(profile, choice));
+  QPointer<SearchResultsDialog> self(this);
+  if (!found.ok()) {
+    // Get Drawing stays enabled so the user can try again.
+    showMessage(host_, this, lookupFailedMessage(found.status()));
+    return;
+  }
+  if (!found.value()) {
+    // The boxes and Label2 keep what they showed.
+    showMessage(host_, this, noDrawingMessage(profile, date, choice));
+  } else {
+    label2_->setText(toQString(foundHeader(profile, date)));
+    const std::vector<std::string> texts = resultBoxTexts(profile, *found.value());
+    for (std::size_t i = 0; i < boxes_.size() && i < texts.size(); ++i)
+      boxes_[i]->setText(toQString(texts[i]));
+    if (profile.isDigit()) drawingShown_ = true;
+  }
+  if (self) searchDb_->setEnabled(false);
+}
+
+}  // namespace quinova
