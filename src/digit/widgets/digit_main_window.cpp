@@ -77,7 +77,7 @@ DigitMainWindow::DigitMainWindow(const GameProfile& profile, std::unique_ptr<Ser
     progress_->setValue(value);
   };
   const StoreStatus opened = openHistoryReadView(store_, *services_->prompts, this, title());
-  if (opened && store_.isSynthetic()) panels_[1]->setText(syntheticHistoryNotice());
+  if (opened && store_.isSynthetic()) setMiddlePanelText(syntheticHistoryNotice());
   button(QStringLiteral("History"))->setFocus();
 }
 
@@ -255,10 +255,22 @@ void DigitMainWindow::buildStatusBar() {
   panels_[0]->setMinimumWidth(dated);
   panels_[2]->setMinimumWidth(dated);
   panels_[1]->setAlignment(Qt::AlignCenter);
+  // The middle panel gets what the window's fixed width leaves; a longer
+  // text is shortened there and shown whole in its tooltip.
+  panels_[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   bar->addWidget(panels_[0]);
   bar->addWidget(panels_[1], 1);
   bar->addWidget(panels_[2]);
   setStatusBar(bar);
+}
+
+void DigitMainWindow::setMiddlePanelText(const QString& full) {
+  QLabel* panel = panels_[1];
+  constexpr int margins = 24;  // the status bar's gaps and panel frames
+  const int room =
+      centralWidget()->width() - panels_[0]->minimumWidth() - panels_[2]->minimumWidth() - margins;
+  panel->setText(panel->fontMetrics().elidedText(full, Qt::ElideRight, std::max(room, 0)));
+  panel->setToolTip(panel->text() == full ? QString() : full);
 }
 
 QWidget* DigitMainWindow::control(const QString& name) const {
@@ -327,13 +339,13 @@ void DigitMainWindow::HistoryClick() {
 bool DigitMainWindow::loadHistory() {
   const bool wasOpen = store_.readViewOpen();
   if (!openHistoryReadView(store_, *services_->prompts, this, title())) return false;
-  if (!wasOpen) panels_[1]->setText(store_.isSynthetic() ? syntheticHistoryNotice() : QString());
+  if (!wasOpen) setMiddlePanelText(store_.isSynthetic() ? syntheticHistoryNotice() : QString());
 
   const StoreStatus status = model_.tallyHistory(store_, services_->clock->today(), services_->random);
   if (!status) {
-    // The statistics hold what was read; the next press reads again.
-    model_.historyStale = true;
+    // The flags still ask for a load, so the next press reads again.
     message(status.message, PromptIcon::Exclamation);
+    return false;
   }
   const std::vector<std::string> labels = topDigitLabels(profile_, model_.stats());
   for (std::size_t i = 0; i < bigLabels_.size(); ++i) bigLabels_[i]->setText(text(labels[i]));

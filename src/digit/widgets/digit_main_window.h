@@ -112,6 +112,7 @@ class DigitMainWindow : public QMainWindow {
   void buildControls();
   void buildMenus();
   void buildStatusBar();
+  void setMiddlePanelText(const QString& full);
   bool loadHistory();
   void enableButton(const char* name, bool on);
   void pressCancelButton();

@@ -35,8 +35,8 @@ DigitWindowDesign tetravix() {
   d.listButton = "Pastyear";
   d.hint = {2040, 1320, 5760, 330};
   d.heads = {{"Label5_0", "Number Drawn", {2280, 1740, 1560, 255}},
-             {"Label6_0", " # of times won", {3840, 1740, 1440, 255}},
-             {"DateLbl_1", " Last Date Drawn", {5280, 1740, 2280, 255}}};
+             {"Label6_0", " # of times won", {3840, 1740, 1380, 255}},
+             {"DateLbl_1", " Last Date Drawn", {5220, 1740, 2340, 255}}};
   d.list = {2280, 1995, 5280, 2520};
   d.listFont = {"DejaVu Sans Mono", 9.75, false};
   d.listFixedPitch = true;
