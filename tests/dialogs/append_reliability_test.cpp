@@ -282,9 +282,13 @@ void checkFaults(const std::vector<Fault>& faults) {
 TEST(AppendFaults, ReadOnlyFile) {
   const std::vector<Fault> faults = {
       {"read-only permissions", GameId::Pentavix,
-       [](const fs::path& folder, std::shared_ptr<void>&) {
+       [](const fs::path& folder, std::shared_ptr<void>& undo) {
          if (::geteuid() == 0) return false;  // permissions do not bind root
-         fs::permissions(folder / "VRPENTARA.mdb", fs::perms::owner_read);
+         const fs::path file = folder / "VRPENTARA.mdb";
+         fs::permissions(file, fs::perms::owner_read);
+         undo = std::shared_ptr<void>(nullptr, [file](void*) {
+           fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+         });
          return true;
        },
        StoreErrorKind::ReadOnly, "read-only"},

@@ -366,7 +366,8 @@ class SearchResultsTest : public QObject {
     QCOMPARE(showSearchResults(w.host), first);
     QCOMPARE(w.host.findChildren<SearchResultsDialog*>().size(), 1);
     QVERIFY(first->drawingShown());
-    first->close();
+    // Escape closes it like Cancel.
+    QTest::keyClick(first, Qt::Key_Escape);
     QTRY_VERIFY(!w.dialog);
     SearchResultsDialog* second = showSearchResults(w.host);
     QVERIFY(!second->drawingShown());
