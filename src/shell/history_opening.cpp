@@ -28,7 +28,12 @@ StoreStatus openHistoryReadView(HistoryStore& store, Prompts& prompts, QWidget* 
 }
 
 QString syntheticHistoryNotice() {
-  return QStringLiteral("SYNTHETIC sample history (random drawings, not real results)");
+  return QStringLiteral("SYNTHETIC sample history");
+}
+
+QString syntheticHistoryExplanation() {
+  return QStringLiteral(
+      "This history was written by the sample generator: random drawings, not real results.");
 }
 
 QString skippedDrawingsMessage(int count, const std::vector<Date>& dates) {

@@ -28,8 +28,10 @@ StoreStatus openHistoryReadView(HistoryStore& store, Prompts& prompts, QWidget* 
 QString missingHistoryQuestion(const StoreStatus& missing);
 
 // The note a window shows while its history was written by the sample
-// generator, so nobody mistakes it for real results.
+// generator, so nobody mistakes it for real results; short enough for a
+// status bar panel, with the longer explanation for its tooltip.
 QString syntheticHistoryNotice();
+QString syntheticHistoryExplanation();
 
 // One message for the drawings a load left out because a stored value lies
 // outside the game's range: their count and the first few dates.

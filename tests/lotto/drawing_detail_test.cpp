@@ -15,6 +15,7 @@ struct SelectionCase {
   const char* selected;
   DetailList from;
   std::optional<DetailRefusal> expected;
+  friend void PrintTo(const SelectionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DetailSelectionTest : public ::testing::TestWithParam<SelectionCase> {};
@@ -46,6 +47,7 @@ struct DetailCase {
   GameId game;
   DrawRecord drawing;
   std::vector<std::string> balls;
+  friend void PrintTo(const DetailCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DrawingDetailViewTest : public ::testing::TestWithParam<DetailCase> {};

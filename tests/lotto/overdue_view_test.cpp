@@ -43,6 +43,7 @@ struct OverdueCase {
   std::size_t rows1;
   std::size_t rows2;
   const char* neverDrawnDate;
+  friend void PrintTo(const OverdueCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class OverdueViewTest : public ::testing::TestWithParam<OverdueCase> {};

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -62,6 +63,8 @@ LottoMainWindow::LottoMainWindow(const GameProfile& profile, std::unique_ptr<Ser
   buildControls();
   buildMenus();
   buildStatusBar();
+  // A fixed border: the window keeps the size of its design.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   // Load step: the start state is set by the design table (Start, Quick
   // Pick, Overdue, Print off until the first load); then the list columns,
@@ -69,7 +72,7 @@ LottoMainWindow::LottoMainWindow(const GameProfile& profile, std::unique_ptr<Ser
   setListColumns();
   const StoreStatus opened =
       openHistoryReadView(model_.datGameData, *services_->prompts, this, text(profile_.appTitle));
-  if (opened && model_.datGameData.isSynthetic()) panels_[1]->setText(syntheticHistoryNotice());
+  if (opened) showHistoryOrigin();
   button(QStringLiteral("History"))->setFocus();
 }
 
@@ -250,6 +253,8 @@ void LottoMainWindow::buildStatusBar() {
   panels_[0]->setMinimumWidth(dated);
   panels_[2]->setMinimumWidth(dated);
   panels_[1]->setAlignment(Qt::AlignCenter);
+  // Whatever panel 2 says, the window keeps its design width.
+  panels_[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   bar->addWidget(panels_[0]);
   bar->addWidget(panels_[1], 1);
   bar->addWidget(panels_[2]);
@@ -308,7 +313,7 @@ bool LottoMainWindow::LoadLottoHistory() {
   HistoryStore& store = model_.datGameData;
   const bool wasOpen = store.readViewOpen();
   if (!openHistoryReadView(store, *services_->prompts, this, text(profile_.appTitle))) return false;
-  if (!wasOpen) panels_[1]->setText(store.isSynthetic() ? syntheticHistoryNotice() : QString());
+  if (!wasOpen) showHistoryOrigin();
 
   LottoStatistics& stats = model_.stats;
   const StoreStatus status =
@@ -325,6 +330,12 @@ bool LottoMainWindow::LoadLottoHistory() {
     services_->prompts->message(this, skippedDrawingsMessage(stats.skippedCount, stats.skippedDates),
                                 text(profile_.appTitle), PromptIcon::Exclamation);
   return true;
+}
+
+void LottoMainWindow::showHistoryOrigin() {
+  const bool synthetic = model_.datGameData.isSynthetic();
+  panels_[1]->setText(synthetic ? syntheticHistoryNotice() : QString());
+  panels_[1]->setToolTip(synthetic ? syntheticHistoryExplanation() : QString());
 }
 
 void LottoMainWindow::ShowLottoHistory() {

@@ -109,6 +109,8 @@ class LottoMainWindow : public QMainWindow {
   void buildMenus();
   void buildStatusBar();
   void setListColumns();
+  // Marks a synthetic sample history in status bar panel 2.
+  void showHistoryOrigin();
   void pressCancelButton();
   void message(const std::string& text, PromptIcon icon);
 

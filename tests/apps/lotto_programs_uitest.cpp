@@ -1,0 +1,148 @@
+// The three lotto programs as runApp builds them, on a synthetic history:
+// each opens, loads, shows the overdue order and a drawing. With
+// QUINOVA_SHOT_DIR set, pictures of each step are saved there for a look by
+// eye. Also the ball sound: the file beside the programs and PlayWaveFile.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "apps/common/run_app.h"
+#include "core/synthetic_history.h"
+#include "lotto/widgets/lotto_main_window.h"
+#include "shell/play_wave_file.h"
+#include "shell/window_support.h"
+#include "support/temp_folder.h"
+#include "uisupport/fake_services.h"
+
+using namespace quinova;
+
+Q_DECLARE_METATYPE(quinova::GameId)
+
+namespace {
+
+void saveShot(QWidget* widget, const QString& name) {
+  const QString folder = qEnvironmentVariable("QUINOVA_SHOT_DIR");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  QCoreApplication::processEvents();  // pending layout, such as scroll bars
+  widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QString resourcesFolder() {
+  // The tests know the source tree through their data folder, tests/golden.
+  return QDir(qEnvironmentVariable("QUINOVA_TEST_DATA")).absoluteFilePath(QStringLiteral("../../resources"));
+}
+
+// A sound player whose sound lasts 50 ms.
+class HeldSound final : public SoundPlayer {
+ public:
+  void play(const QString&, std::function<void()> done) override {
+    QTimer::singleShot(50, [done = std::move(done)] { done(); });
+  }
+};
+
+}  // namespace
+
+class LottoProgramsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { installDesignFontSubstitutes(); }
+
+  void opensLoadsAndLooksUp_data() {
+    QTest::addColumn<GameId>("game");
+    QTest::newRow("zentarix") << GameId::Zentarix;
+    QTest::newRow("hexavix") << GameId::Hexavix;
+    QTest::newRow("pentavix") << GameId::Pentavix;
+  }
+  void opensLoadsAndLooksUp() {
+    QFETCH(GameId, game);
+    const GameProfile& profile = profileFor(game);
+    testing::TempFolder folder;
+    std::int64_t count = 0;
+    QVERIFY(writeSyntheticHistory(profile, folder.path(), makeDate(2022, 1, 1), makeDate(2024, 12, 31), 7, 0,
+                                  &count)
+                .ok());
+    QVERIFY(count > 100);
+    testing::FakeServices fakes;
+    std::unique_ptr<QWidget> made = makeLottoMainWindow(profile, fakes.take(), folder.path());
+    auto* window = qobject_cast<LottoMainWindow*>(made.get());
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString name = QString::fromStdString(profile.programName);
+    saveShot(window, name + QStringLiteral("-1-start"));
+
+    window->button(QStringLiteral("History"))->click();
+    QVERIFY(window->findChild<QLabel*>(QStringLiteral("Games"))
+                ->text()
+                .endsWith(QString::number(count).right(3)));
+    QCOMPARE(window->list1()->rowCount(), profile.highNumber);
+    QVERIFY(!window->findChild<QLabel*>(QStringLiteral("Label1_0"))->text().isEmpty());
+    QVERIFY(window->statusPanel(2)->text().contains(QStringLiteral("SYNTHETIC")));
+    saveShot(window, name + QStringLiteral("-2-history"));
+
+    window->button(QStringLiteral("Overdue"))->click();
+    saveShot(window, name + QStringLiteral("-3-overdue"));
+
+    window->model().selectedDateText = window->list1()->cellText(0, 2).toStdString();
+    window->ShowDrawingOfDate(DetailList::Main);
+    QVERIFY(window->viewGame());
+    QVERIFY(QTest::qWaitForWindowExposed(window->viewGame()));
+    QVERIFY(window->viewGame()->findChild<QLineEdit*>(QStringLiteral("Text1"))->text() !=
+            QStringLiteral("?"));
+    saveShot(window->viewGame(), name + QStringLiteral("-4-viewgame"));
+    QVERIFY(fakes.prompts->shown.empty());
+    window->close();
+  }
+
+  void ballSoundIsAShortWave() {
+    QFile file(resourcesFolder() + QStringLiteral("/ballpop.wav"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray data = file.readAll();
+    QVERIFY(data.size() > 44);
+    QCOMPARE(data.mid(0, 4), QByteArray("RIFF"));
+    QCOMPARE(data.mid(8, 8), QByteArray("WAVEfmt "));
+    const auto u32 = [&](int at) {
+      return static_cast<quint32>(static_cast<unsigned char>(data[at])) |
+             static_cast<quint32>(static_cast<unsigned char>(data[at + 1])) << 8 |
+             static_cast<quint32>(static_cast<unsigned char>(data[at + 2])) << 16 |
+             static_cast<quint32>(static_cast<unsigned char>(data[at + 3])) << 24;
+    };
+    const double seconds = static_cast<double>(data.size() - 44) / u32(28);  // bytes per second
+    QVERIFY(seconds > 0.05);
+    QVERIFY(seconds < 0.5);
+  }
+
+  void playWaveFileWaitsForTheEndWithoutBlocking() {
+    HeldSound sound;
+    bool ticked = false;
+    QTimer::singleShot(10, [&] { ticked = true; });
+    QElapsedTimer clock;
+    clock.start();
+    PlayWaveFile(sound, QStringLiteral("ballpop.wav"));
+    QVERIFY(clock.elapsed() >= 40);  // returned at the sound's end, not before
+    QVERIFY(ticked);                 // window events kept running meanwhile
+  }
+
+  void playWaveFileIgnoresEveryFailure() {
+    testing::FakeServices fakes;
+    PlayWaveFile(*fakes.sound, QStringLiteral("ballpop.wav"));
+    QCOMPARE(fakes.sound->played, QStringList{QStringLiteral("ballpop.wav")});
+
+    // The real player with a file that does not exist: back at once, silent.
+    std::unique_ptr<Services> real = makeDesktopServices();
+    QElapsedTimer clock;
+    clock.start();
+    PlayWaveFile(*real->sound, QStringLiteral("no-such-sound.wav"));
+    QVERIFY(clock.elapsed() < 1500);
+  }
+};
+
+QTEST_MAIN(LottoProgramsTest)
+#include "lotto_programs_uitest.moc"
