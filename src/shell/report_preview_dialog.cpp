@@ -22,7 +22,7 @@ ReportPreviewDialog::ReportPreviewDialog(QWidget* parent, Report report, const Q
       chooseSaveFile_(std::move(chooseSaveFile)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   setObjectName(QStringLiteral("ReportPreview"));
-  setWindowTitle(appTitle_ + QStringLiteral(" - ") + QString::fromStdString(report_.documentName));
+  setWindowTitle(QString::fromStdString(report_.documentName) + QStringLiteral(" - Print Preview"));
   // The preview lays the pages out as a PDF would be: the same paper.
   printer_->setOutputFormat(QPrinter::PdfFormat);
 

@@ -232,6 +232,7 @@ class ReportPrinterTest : public QObject {
     QVERIFY(preview);
     QCOMPARE(preview, printer.preview());
     QCOMPARE(preview->pageCount(), 2);
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Zentara Winning Number Summary - Print Preview"));
     QVERIFY(
         preview->findChild<QLabel*>(QStringLiteral("reason"))->text().contains(QStringLiteral("No printer")));
     QVERIFY(prompts.shown.empty());
