@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -99,6 +101,41 @@ class LottoProgramsTest : public QObject {
     saveShot(window->viewGame(), name + QStringLiteral("-4-viewgame"));
     QVERIFY(fakes.prompts->shown.empty());
     window->close();
+  }
+
+  // The built programs themselves start and keep running on a history in
+  // their working folder (skipped where only the tests were built).
+  void builtProgramsStart_data() {
+    QTest::addColumn<GameId>("game");
+    QTest::newRow("zentarix") << GameId::Zentarix;
+    QTest::newRow("hexavix") << GameId::Hexavix;
+    QTest::newRow("pentavix") << GameId::Pentavix;
+  }
+  void builtProgramsStart() {
+    QFETCH(GameId, game);
+    const GameProfile& profile = profileFor(game);
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") +
+                            QString::fromStdString(profile.programName);
+    if (!QFileInfo::exists(program)) QSKIP("the program is not built in this build folder");
+    testing::TempFolder folder;
+    std::int64_t count = 0;
+    QVERIFY(writeSyntheticHistory(profile, folder.path(), makeDate(2024, 1, 1), makeDate(2024, 3, 31), 3, 0,
+                                  &count)
+                .ok());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUINOVA_DATA"), QString::fromStdString(folder.path().string()));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(folder.path().string()));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(QString::fromStdString(folder.path().string()));
+    process.start(program, {});
+    QVERIFY(process.waitForStarted(10000));
+    // Still running after a while: it opened its window and waits for the user.
+    QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
+    process.kill();
+    process.waitForFinished(5000);
+    QVERIFY(QFileInfo::exists(QString::fromStdString((folder.path() / profile.databaseFile).string())));
   }
 
   void ballSoundIsAShortWave() {
