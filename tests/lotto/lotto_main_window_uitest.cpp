@@ -206,6 +206,7 @@ class LottoMainWindowTest : public QObject {
     QVERIFY(h.fakes.prompts->shown.empty());
     QVERIFY(!w.model().datGameData.isSynthetic());
     QVERIFY(w.model().datGameData.readViewOpen());
+    QCOMPARE(w.historyFolder(), h.folder.path());
   }
 
   void loadShowsTopNumbersRowsAndStatus_data() {

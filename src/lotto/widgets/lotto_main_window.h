@@ -56,6 +56,8 @@ class LottoMainWindow : public QMainWindow {
   const LottoWindowDesign& design() const { return design_; }
   LottoModel& model() { return model_; }
   Services& services() { return *services_; }
+  // The working folder that holds the game's history file.
+  std::filesystem::path historyFolder() const { return model_.datGameData.folder(); }
 
   // Controls by their design name: "Command1", "History", "Label1_0",
   // "ListView1", "Games", ...; nullptr when the program has no such control.
