@@ -476,6 +476,10 @@ class LottoMainWindowTest : public QObject {
     h.button("History")->click();
     QTest::keyClick(&w, Qt::Key_Escape);
     QCOMPARE(pressed.count(), beforeLoad + 1);
+    // Also while a list has the focus.
+    w.list1()->setFocus();
+    QTest::keyClick(w.list1(), Qt::Key_Escape);
+    QCOMPARE(pressed.count(), beforeLoad + 2);
     // The other buttons are not pressed by Escape.
     QVERIFY(h.fakes.prompts->shown.empty());
   }
