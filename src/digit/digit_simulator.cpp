@@ -168,6 +168,7 @@ DigitSimulator::StartResult DigitSimulator::StartSimulation() {
     default:
       return result;
   }
+  countAtStart_ = runner_.count();
   runner_.start();
   simulatorState_ = SimulatorState::Running;
   result.running = true;
@@ -182,12 +183,19 @@ bool DigitSimulator::ContinueSimulation() {
 
 void DigitSimulator::StopSimulation() {
   if (simulatorState_ != SimulatorState::Running) return;
-  runner_.requestStop();
   simulatorState_ = SimulatorState::Stopping;
+  if (runner_.count() > countAtStart_)
+    runner_.requestStop();
+  else
+    stopAfterFirstBatch_ = true;
 }
 
 DigitSimulator::Tick DigitSimulator::poll() {
   Tick tick;
+  if (stopAfterFirstBatch_ && runner_.count() > countAtStart_) {
+    runner_.requestStop();
+    stopAfterFirstBatch_ = false;
+  }
   const RunnerStatus status = runner_.status();
   if (status.count != shownCount_) {
     shownCount_ = status.count;
@@ -203,6 +211,7 @@ DigitSimulator::Tick DigitSimulator::poll() {
     state_.simCount = static_cast<std::int32_t>(runner_.count());
     state_.simStopped = true;
     state_.simCapReached = status.phase == RunnerPhase::Capped;
+    stopAfterFirstBatch_ = false;
     simulatorState_ = state_.simCapReached ? SimulatorState::Capped : SimulatorState::Stopped;
     tick.finished = true;
   }

@@ -17,6 +17,9 @@
 //                  progress bar, repaint, rankResults(&progress), hide the
 //                  bar and show resultsView().
 //   Stop           StopSimulation(); apply buttons() (Stopping, a moment).
+//                  A Stop takes effect once at least one batch has been
+//                  drawn since the last Start or Continue, so the first
+//                  opportunity shows 1,000 drawings, never none.
 //   Quick Pick     pauseForPick() / resumeAfterPick() around the reveal.
 //   window closes  destroy the simulator: the run ends, workers are joined.
 //
@@ -114,6 +117,10 @@ class DigitSimulator {
   DigitSimulationState state_;
   SimulatorState simulatorState_ = SimulatorState::NotReady;
   std::int64_t shownCount_ = 0;
+  // The runner's count when the run was last started or continued, and a
+  // Stop waiting for the first batch after it.
+  std::int64_t countAtStart_ = 0;
+  bool stopAfterFirstBatch_ = false;
 };
 
 // The rows List1 shows while Stop sorts.

@@ -190,6 +190,30 @@ TEST_P(DigitGames, StartStopContinueAndRestart) {
   expectCountsMatch(p, sim.state());
 }
 
+// A Stop pressed at once still lets a batch be drawn: the first
+// opportunity shows 1,000 drawings (or more, with several workers), also
+// right after Continue.
+TEST_P(DigitGames, AnImmediateStopDrawsAtLeastOneBatch) {
+  const GameProfile& p = profile();
+  RandomSource random(47);
+  DigitSimulator sim(p, random, {std::int64_t{1} << 40, 2});
+  sim.historyLoaded();
+  sim.StartSimulation();
+  sim.StopSimulation();
+  EXPECT_EQ(sim.simulatorState(), SimulatorState::Stopping);
+  const std::string shown = pollUntilFinished(sim);
+  EXPECT_EQ(shown, simulationProgressText(sim.state().simCount));
+  EXPECT_GE(sim.state().simCount, 1000);
+  EXPECT_EQ(sim.state().simCount % 1000, 0);
+  expectCountsMatch(p, sim.state());
+  const std::int32_t first = sim.state().simCount;
+  EXPECT_TRUE(sim.ContinueSimulation());
+  sim.StopSimulation();
+  pollUntilFinished(sim);
+  EXPECT_GE(sim.state().simCount, first + 1000);
+  expectCountsMatch(p, sim.state());
+}
+
 TEST_P(DigitGames, TheCapEndsTheRunExactly) {
   const GameProfile& p = profile();
   EXPECT_EQ(kDigitSimulationCap, 2'100'000'000);

@@ -11,15 +11,22 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 
+#include "dialogs/widgets/enter_results_dialog.h"
+#include "dialogs/widgets/search_results_dialog.h"
 #include "digit/check_number.h"
 #include "digit/past_year.h"
 #include "digit/widgets/digit_list_box.h"
 #include "digit/widgets/view_details.h"
+#include "shell/about_window.h"
 #include "shell/artwork.h"
 #include "shell/history_opening.h"
 #include "shell/home_page_picture.h"
+#include "shell/launches.h"
+#include "shell/report_actions.h"
+#include "shell/report_printer.h"
 #include "shell/window_closing.h"
 #include "shell/window_support.h"
 
@@ -39,6 +46,14 @@ constexpr int kBottomMarginTwips = 120;
 // Caption bar and borders of the design's outer window size.
 constexpr int kNonClientWidthTwips = 120;
 
+// How often the window looks at a running simulation's count, and, after
+// Stop, how soon it looks for the workers to have parked (a batch takes
+// microseconds, so the results follow the press at once).
+constexpr int kSimulationPollMs = 50;
+constexpr int kStopPollMs = 1;
+
+const char kBallSound[] = "ballpop.wav";
+
 void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(role, colour);
@@ -57,10 +72,20 @@ DigitMainWindow::DigitMainWindow(const GameProfile& profile, std::unique_ptr<Ser
       services_(std::move(services)),
       store_(profile, std::move(folder)),
       model_(profile),
-      endProgram_([] { QCoreApplication::quit(); }) {
+      endProgram_([] { QCoreApplication::quit(); }),
+      simulator_(std::make_unique<DigitSimulator>(profile_, services_->random)) {
   setObjectName(text(design_.formName));
   setWindowTitle(text(profile_.mainCaption));
   setWindowIcon(programIcon(profile_));
+  printer_ = makeDesktopReportPrinter(*services_->prompts, title());
+  simTimer_ = new QTimer(this);
+  simTimer_->setObjectName(QStringLiteral("simulationTimer"));
+  connect(simTimer_, &QTimer::timeout, this, &DigitMainWindow::simulationTick);
+  pauseTimer_ = new QTimer(this);
+  pauseTimer_->setObjectName(QStringLiteral("revealPauseTimer"));
+  pauseTimer_->setSingleShot(true);
+  pauseTimer_->setTimerType(Qt::PreciseTimer);
+  connect(pauseTimer_, &QTimer::timeout, this, &DigitMainWindow::revealPauseElapsed);
   buildControls();
   buildMenus();
   buildStatusBar();
@@ -91,6 +116,7 @@ void DigitMainWindow::buildControls() {
   auto* image = new HomePagePicture(central);
   image->setObjectName(text(design_.imageName));
   image->setToolTip(text(design_.imageTooltip));
+  image->openHomePageOnClick(*services_, profile_);
   placeTwips(image, design_.image);
 
   title_ = new QLabel(QStringLiteral("Top Winning Numbers"), central);
@@ -198,6 +224,12 @@ void DigitMainWindow::buildControls() {
   else
     connect(button(text(design_.listButton)), &QPushButton::clicked, this, &DigitMainWindow::OverdueClick);
   connect(list1_, &DigitListBox::detailsRequested, this, &DigitMainWindow::ShowStraightDetails);
+  connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &DigitMainWindow::Command1Click);
+  connect(button(QStringLiteral("Quit")), &QPushButton::clicked, this, &DigitMainWindow::QuitClick);
+  connect(button(QStringLiteral("Continue")), &QPushButton::clicked, this, &DigitMainWindow::ContinueClick);
+  connect(button(QStringLiteral("QuickPick")), &QPushButton::clicked, this, &DigitMainWindow::QuickPickClick);
+  connect(button(text(design_.entryButton)), &QPushButton::clicked, this,
+          &DigitMainWindow::EnterResultsClick);
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setObjectName(QStringLiteral("cancelShortcut"));
@@ -217,19 +249,24 @@ void DigitMainWindow::buildMenus() {
   };
   QMenu* file = bar->addMenu(QStringLiteral("File"));
   file->setObjectName(text(design_.fileMenuName));
-  addEntry(file, "mnuFPrint", text(design_.printEntry), QKeySequence(Qt::CTRL | Qt::Key_P))
-      ->setEnabled(false);
+  QAction* print = addEntry(file, "mnuFPrint", text(design_.printEntry), QKeySequence(Qt::CTRL | Qt::Key_P));
+  print->setEnabled(false);
+  connect(print, &QAction::triggered, this, &DigitMainWindow::mnuFPrintClick);
   QAction* exit = addEntry(file, "mnuFExit", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X));
   connect(exit, &QAction::triggered, this, &DigitMainWindow::exitProgram);
 
   QMenu* search = bar->addMenu(QStringLiteral("Search"));
   search->setObjectName(QStringLiteral("mnuSearch"));
-  addEntry(search, "mnuByDate", text(design_.searchEntry), QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(addEntry(search, "mnuByDate", text(design_.searchEntry), QKeySequence(Qt::CTRL | Qt::Key_S)),
+          &QAction::triggered, this, &DigitMainWindow::mnuByDateClick);
 
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  addEntry(help, "mnuHPB", text(profile_.suiteName + " Help"), QKeySequence(Qt::Key_F1));
-  addEntry(help, "mnuHAbout", text("About the " + profile_.suiteName), QKeySequence(Qt::CTRL | Qt::Key_A));
+  connect(addEntry(help, "mnuHPB", text(profile_.suiteName + " Help"), QKeySequence(Qt::Key_F1)),
+          &QAction::triggered, this, &DigitMainWindow::mnuHPBClick);
+  connect(addEntry(help, "mnuHAbout", text("About the " + profile_.suiteName),
+                   QKeySequence(Qt::CTRL | Qt::Key_A)),
+          &QAction::triggered, this, &DigitMainWindow::mnuHAboutClick);
 }
 
 void DigitMainWindow::buildStatusBar() {
@@ -324,7 +361,13 @@ void DigitMainWindow::HistoryClick() {
   showView(digitHistoryView(profile_, model_.stats(), reload));
   setWindowTitle(text(digitResultsCaption(profile_, model_.stats().lastGameDate)));
   model_.finishHistoryPress();
-  for (const char* name : {"Command1", "QuickPick", "CheckEntry"}) enableButton(name, true);
+  for (const char* name : {"QuickPick", "CheckEntry"}) enableButton(name, true);
+  // Start follows the simulator: enabled, except in tetravix while a run
+  // goes on (where its press would do nothing).
+  if (simulator_) {
+    simulator_->historyLoaded();
+    enableButton("Command1", simulator_->buttons().startEnabled);
+  }
   enableButton(design_.listButton, true);
   if (design_.printEnabledByHistory) menuAction(QStringLiteral("mnuFPrint"))->setEnabled(true);
   enableButton("History", false);
@@ -429,6 +472,262 @@ void DigitMainWindow::OverdueClick() {
   menuAction(QStringLiteral("mnuFPrint"))->setEnabled(true);
 }
 
+void DigitMainWindow::setSimulatorOptions(const DigitSimulator::Options& options) {
+  if (!simulator_) return;
+  const SimulatorState state = simulator_->simulatorState();
+  if (state != SimulatorState::NotReady && state != SimulatorState::Ready) return;
+  simulator_ = std::make_unique<DigitSimulator>(profile_, services_->random, options);
+  if (state == SimulatorState::Ready) simulator_->historyLoaded();
+}
+
+void DigitMainWindow::setReportPrinter(std::unique_ptr<ReportPrinter> printer) {
+  printer_ = std::move(printer);
+}
+
+// --- simulator ---
+
+void DigitMainWindow::Command1Click() {
+  if (!simulator_) return;
+  const DigitSimulator::StartResult result = simulator_->StartSimulation();
+  if (result.gamesText) games_->setText(text(*result.gamesText));
+  applySimulatorButtons(true);
+  if (result.running) startPolling();
+}
+
+void DigitMainWindow::ContinueClick() {
+  if (!simulator_) return;
+  const bool running = simulator_->ContinueSimulation();
+  applySimulatorButtons(true);
+  if (running) startPolling();
+}
+
+void DigitMainWindow::QuitClick() {
+  if (!simulator_ || simulator_->simulatorState() != SimulatorState::Running) return;
+  model_.sortProgress.on = false;
+  simulator_->StopSimulation();
+  applySimulatorButtons(false);
+  // A paused run (a pick on screen) settles at once; its results wait for
+  // the end of the reveal, when polling goes on.
+  if (!reveal_) simTimer_->start(kStopPollMs);
+}
+
+void DigitMainWindow::startPolling() {
+  // While a pick is revealed the run is held and nothing is polled.
+  if (reveal_ && reveal_->pausedRun) return;
+  simTimer_->start(kSimulationPollMs);
+}
+
+void DigitMainWindow::simulationTick() {
+  if (!simulator_) {
+    simTimer_->stop();
+    return;
+  }
+  const DigitSimulator::Tick tick = simulator_->poll();
+  if (tick.progressText) games_->setText(text(*tick.progressText));
+  if (tick.finished) {
+    simTimer_->stop();
+    showSimulationResults();
+    return;
+  }
+  const SimulatorState state = simulator_->simulatorState();
+  if (state != SimulatorState::Running && state != SimulatorState::Stopping) simTimer_->stop();
+}
+
+void DigitMainWindow::showSimulationResults() {
+  applySimulatorButtons(true);
+  enableButton("History", true);
+  if (simulator_->state().simCapReached) message(kSimulationCapMessage);
+  if (!simulator_) return;  // the window closed while the message was up
+
+  // Titles first, then the sorting rows while the straight numbers are
+  // ranked with the progress bar, then the results.
+  const DigitView titles = digitSimulationResultsView(profile_, DigitSimulationState(), model_.stats());
+  title_->setText(text(titles.title));
+  hint_->setText(text(titles.hint));
+  progress_->setValue(progress_->minimum());
+  showSortingRows();
+  simulator_->rankResults(&model_.sortProgress);
+  model_.sortProgress.on = false;
+  hideProgress();
+  showView(simulator_->resultsView(model_.stats()));
+  emit simulationResultsShown();
+
+  if (pickAfterStop_) {
+    pickAfterStop_ = false;
+    QuickPickClick();
+  }
+}
+
+void DigitMainWindow::applySimulatorButtons(bool withFocus) {
+  const SimulatorButtons b = simulator_->buttons();
+  QPushButton* start = button(QStringLiteral("Command1"));
+  QPushButton* stop = button(QStringLiteral("Quit"));
+  QPushButton* resume = button(QStringLiteral("Continue"));
+  start->setText(text(b.startCaption));
+  // Enabled first, so that the focus never falls on a button about to be
+  // disabled.
+  const std::pair<QPushButton*, bool> states[] = {
+      {start, b.startEnabled}, {stop, b.stopEnabled}, {resume, b.continueEnabled}};
+  for (const auto& [control, on] : states)
+    if (on) control->setEnabled(true);
+  for (const auto& [control, on] : states)
+    if (!on) control->setEnabled(false);
+  if (!withFocus) return;
+  switch (b.focus) {
+    case SimulatorFocus::Start:
+      start->setFocus();
+      break;
+    case SimulatorFocus::Stop:
+      stop->setFocus();
+      break;
+    case SimulatorFocus::Continue:
+      resume->setFocus();
+      break;
+    case SimulatorFocus::Unchanged:
+      break;
+  }
+}
+
+// --- Quick Pick ---
+
+void DigitMainWindow::QuickPickClick() {
+  if (!simulator_ || reveal_ || !model_.historyLoaded) return;
+  if (simulator_->simulatorState() == SimulatorState::Stopping) {
+    pickAfterStop_ = true;
+    return;
+  }
+  Reveal reveal;
+  reveal.pick = DigitQuickPickDraw(profile_, model_.stats(), services_->random);
+  for (const std::string& name : reveal.pick.controls.restoreAtEnd) {
+    const QPushButton* b = button(text(name));
+    reveal.remembered.emplace_back(name, b && b->isEnabled());
+  }
+  for (const std::string& name : reveal.pick.controls.disableAtStart) enableButton(name.c_str(), false);
+  reveal.simulatorAtPress = simulator_->simulatorState();
+  if (reveal.simulatorAtPress == SimulatorState::Running) {
+    simulator_->pauseForPick();
+    simTimer_->stop();
+    reveal.pausedRun = true;
+  }
+
+  const DigitView& view = reveal.pick.view;
+  if (view.games) games_->setText(text(*view.games));
+  title_->setText(text(view.title));
+  hint_->setText(text(view.hint));
+  for (std::size_t i = 0; i < bigLabels_.size(); ++i) {
+    bigLabels_[i]->hide();
+    if (QWidget* shape = control(QStringLiteral("Shape1_%1").arg(i))) shape->hide();
+  }
+  list1_->setRows({});
+  reveal_ = std::move(reveal);
+  ++revealId_;
+  revealNextDigit();
+}
+
+void DigitMainWindow::revealNextDigit() {
+  const DigitRevealStep& step = reveal_->pick.reveal[reveal_->next];
+  const auto index = static_cast<std::size_t>(step.label);
+  QLabel* label = bigLabels_[index];
+  label->setText(text(step.text));
+  if (QWidget* shape = control(QStringLiteral("Shape1_%1").arg(step.label))) shape->show();
+  label->show();
+  label->raise();
+  label->repaint();
+  // The sound reports its end from the event loop; a reveal that has ended
+  // meanwhile (the window closed) ignores it.
+  const QPointer<DigitMainWindow> self(this);
+  const std::uint64_t id = revealId_;
+  services_->sound->play(QString::fromLatin1(kBallSound), [self, id] {
+    if (self) self->digitSoundEnded(id);
+  });
+}
+
+void DigitMainWindow::digitSoundEnded(std::uint64_t revealId) {
+  if (!reveal_ || revealId != revealId_) return;
+  const bool pause = reveal_->pick.reveal[reveal_->next].pauseAfter;
+  ++reveal_->next;
+  if (!pause) {
+    continueReveal();
+    return;
+  }
+  pauseStart_ = services_->clock->now();
+  pauseTimer_->start(std::max(services_->pace->pauseMs(), 0));
+}
+
+void DigitMainWindow::revealPauseElapsed() {
+  if (!reveal_) return;
+  // Measured on the clock: a timer may fire a little early.
+  const auto wanted = std::chrono::milliseconds(services_->pace->pauseMs());
+  const auto elapsed = services_->clock->now() - pauseStart_;
+  if (elapsed < wanted) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(wanted - elapsed);
+    pauseTimer_->start(static_cast<int>(std::max<std::int64_t>(left.count(), 1)));
+    return;
+  }
+  continueReveal();
+}
+
+void DigitMainWindow::continueReveal() {
+  if (reveal_->next < reveal_->pick.reveal.size())
+    revealNextDigit();
+  else
+    finishQuickPick();
+}
+
+void DigitMainWindow::finishQuickPick() {
+  Reveal reveal = std::move(*reveal_);
+  reveal_.reset();
+  list1_->setRows(reveal.pick.view.rows);
+  for (const std::string& name : reveal.pick.controls.enableAtEnd) enableButton(name.c_str(), true);
+  if (simulator_->simulatorState() == reveal.simulatorAtPress) {
+    for (const auto& [name, wasEnabled] : reveal.remembered)
+      if (wasEnabled) enableButton(name.c_str(), true);
+  } else {
+    // A Start or Stop reached the simulator during the reveal (through a
+    // History press it made possible): its own states count.
+    applySimulatorButtons(false);
+  }
+  if (QPushButton* focus = button(text(reveal.pick.controls.focusAtEnd))) focus->setFocus();
+  if (reveal.pausedRun) {
+    simulator_->resumeAfterPick();
+    simTimer_->start(simulator_->simulatorState() == SimulatorState::Stopping ? kStopPollMs
+                                                                              : kSimulationPollMs);
+  } else if (simulator_->simulatorState() == SimulatorState::Stopping) {
+    simTimer_->start(kStopPollMs);
+  }
+  emit quickPickShown();
+}
+
+void DigitMainWindow::endReveal() {
+  reveal_.reset();
+  ++revealId_;
+  pauseTimer_->stop();
+}
+
+// --- dialogs, print, help ---
+
+void DigitMainWindow::EnterResultsClick() {
+  showEnterResults(*this);
+}
+
+void DigitMainWindow::mnuByDateClick() {
+  showSearchResults(*this);
+}
+
+void DigitMainWindow::mnuFPrintClick() {
+  if (!printer_) return;
+  printTopStraightWinners(this, *services_->prompts, *printer_, profile_, model_.stats(),
+                          model_.overdueList());
+}
+
+void DigitMainWindow::mnuHPBClick() {
+  openHelpPage(*services_, profile_, this);
+}
+
+void DigitMainWindow::mnuHAboutClick() {
+  showAbout(this, profile_, windowIcon());
+}
+
 void DigitMainWindow::markHistoryStale() {
   model_.markHistoryStale();
   enableButton("History", true);
@@ -441,6 +740,12 @@ void DigitMainWindow::exitProgram() {
 }
 
 void DigitMainWindow::closeEvent(QCloseEvent* event) {
+  // The run and the reveal end here; a worker or a late sound end never
+  // reaches the window again.
+  endReveal();
+  simTimer_->stop();
+  pickAfterStop_ = false;
+  simulator_.reset();
   closeOtherWindows(this);
   store_.closeReadView();
   event->accept();

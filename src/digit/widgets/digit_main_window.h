@@ -13,25 +13,37 @@
 // progress bar hidden, the read view opened (with the missing-file question
 // or the failure message), focus on History.
 //
-// Hooks for the work that arrives later (simulator, Quick Pick, dialogs,
-// print, help, About): model() for the state (its sortProgress drives
-// ProgressBar1), services() for the outside world, datGameData() for the
-// history file, control()/button()/menuAction() for the controls by design
-// name (their clicked/triggered signals have no handlers yet), showView() to
-// put up a view, showSortingRows()/hideProgress() around a long sort,
-// markHistoryStale() for the results-entry dialog, and the signals
-// historyShown() and historyStaleMarked().
+// The simulator (digit/digit_simulator.h) runs on worker threads; the
+// window starts, stops and continues it and polls its count with simTimer_,
+// never waiting on a worker. Stop's results are ranked on the tick that sees
+// the workers parked. The Quick Pick (digit/digit_quick_pick.h) is drawn at
+// once and revealed step by step from the sound's end and a pause timer, so
+// no nested event loop runs; during a run it pauses the workers and resumes
+// them at its end. Closing the window ends the run and any reveal.
+//
+// The window is the dialogs' DialogHost (dialogs/widgets/dialog_host.h):
+// Enter Results and Search open them, and an append marks the history stale.
+// Print hands the top-straights report to a ReportPrinter (replaceable for
+// tests); Help, About and the logo go through shell/launches.h and
+// shell/about_window.h.
 
 #include <QMainWindow>
 #include <QPointer>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/game_profile.h"
 #include "core/history_store.h"
+#include "dialogs/widgets/dialog_host.h"
 #include "digit/digit_model.h"
+#include "digit/digit_quick_pick.h"
+#include "digit/digit_simulator.h"
 #include "digit/digit_views.h"
 #include "digit/widgets/digit_window_design.h"
 #include "digit/widgets/view_details.h"
@@ -41,12 +53,14 @@ class QAction;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace quinova {
 
 class DigitListBox;
+class ReportPrinter;
 
-class DigitMainWindow : public QMainWindow {
+class DigitMainWindow : public QMainWindow, public DialogHost {
   Q_OBJECT
  public:
   // folder: the working folder holding the game's history file.
@@ -54,11 +68,23 @@ class DigitMainWindow : public QMainWindow {
                   std::filesystem::path folder, QWidget* parent = nullptr);
   ~DigitMainWindow() override;
 
-  const GameProfile& profile() const { return profile_; }
+  const GameProfile& profile() const override { return profile_; }
   const DigitWindowDesign& design() const { return design_; }
   DigitModel& model() { return model_; }
-  Services& services() { return *services_; }
+  Services& services() override { return *services_; }
   HistoryStore& datGameData() { return store_; }
+  std::filesystem::path historyFolder() const override { return store_.folder(); }
+  QWidget* hostWindow() override { return this; }
+
+  // The simulator of this window; nullptr once the window has closed.
+  const DigitSimulator* simulator() const { return simulator_.get(); }
+  // A smaller cap or another thread count (tests). Only before the first
+  // Start; later calls are ignored.
+  void setSimulatorOptions(const DigitSimulator::Options& options);
+  // The printer the print entry hands its report to (the desktop's by default).
+  void setReportPrinter(std::unique_ptr<ReportPrinter> printer);
+  // A Quick Pick is being revealed.
+  bool quickPickRunning() const { return reveal_.has_value(); }
 
   // Controls by their design name: "Command1", "History", "Label3_0",
   // "List1", "Games", "ProgressBar1", "StatusBar1", ...; nullptr when the
@@ -92,9 +118,24 @@ class DigitMainWindow : public QMainWindow {
   void PastyearClick();
   void OverdueClick();
 
+  // Start / Re-Start, Stop and Continue of the simulator.
+  void Command1Click();
+  void QuitClick();
+  void ContinueClick();
+  // Draws a straight number and reveals it digit by digit.
+  void QuickPickClick();
+  // Enter Results (EnterResults / Command3) and Search > by date.
+  void EnterResultsClick();
+  void mnuByDateClick();
+  // File > print: the question, then the top straight winners report.
+  void mnuFPrintClick();
+  // Help > help page (F1) and Help > About.
+  void mnuHPBClick();
+  void mnuHAboutClick();
+
   // Called by the results-entry dialog after it appended a drawing: the
   // next History press reloads (tetravix's next Past Year press sorts again).
-  void markHistoryStale();
+  void markHistoryStale() override;
 
   // Exit and File > Exit: close every window and end the program. Tests
   // replace the ending (QCoreApplication::quit by default).
@@ -104,6 +145,10 @@ class DigitMainWindow : public QMainWindow {
  signals:
   void historyShown();
   void historyStaleMarked();
+  // The results of a Stop (or of the cap) are on screen.
+  void simulationResultsShown();
+  // A Quick Pick has been revealed and the buttons are restored.
+  void quickPickShown();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -118,6 +163,19 @@ class DigitMainWindow : public QMainWindow {
   void pressCancelButton();
   void message(const std::string& text, PromptIcon icon = PromptIcon::None);
   QString title() const;
+
+  // Simulator
+  void applySimulatorButtons(bool withFocus);
+  void startPolling();
+  void simulationTick();
+  void showSimulationResults();
+  // Quick Pick reveal
+  void revealNextDigit();
+  void digitSoundEnded(std::uint64_t revealId);
+  void revealPauseElapsed();
+  void continueReveal();
+  void finishQuickPick();
+  void endReveal();
 
   const GameProfile& profile_;
   const DigitWindowDesign& design_;
@@ -134,6 +192,29 @@ class DigitMainWindow : public QMainWindow {
   QLabel* panels_[3] = {nullptr, nullptr, nullptr};
   QPointer<ViewDetails> viewDetails_;
   std::function<void()> endProgram_;
+  std::unique_ptr<ReportPrinter> printer_;
+
+  // Declared after services_ (its random source): destroyed first, which
+  // ends a run and joins the workers.
+  std::unique_ptr<DigitSimulator> simulator_;
+  QTimer* simTimer_ = nullptr;
+  // Quick Pick pressed in the moment between Stop and the workers parking:
+  // it runs right after the results, as it would after a finished Stop.
+  bool pickAfterStop_ = false;
+
+  struct Reveal {
+    DigitQuickPick pick;
+    std::size_t next = 0;  // the reveal step under way
+    // Command1, Quit, Continue as they were at the press.
+    std::vector<std::pair<std::string, bool>> remembered;
+    SimulatorState simulatorAtPress = SimulatorState::NotReady;
+    bool pausedRun = false;
+  };
+  std::optional<Reveal> reveal_;
+  // Tells a late sound end from an earlier (or abandoned) reveal apart.
+  std::uint64_t revealId_ = 0;
+  QTimer* pauseTimer_ = nullptr;
+  std::chrono::steady_clock::time_point pauseStart_;
   // Set while a History press runs, so that a press arriving meanwhile
   // cannot start a second load over the tables the first one fills.
   bool historyBusy_ = false;

@@ -32,6 +32,7 @@ DigitWindowDesign tetravix() {
       {"Command2", "Exit", nullptr, {6360, 4680, 1200, 375}, false, true},
   };
   d.cancelButton = "EnterResults";
+  d.entryButton = "EnterResults";
   d.listButton = "Pastyear";
   d.hint = {2040, 1320, 5760, 330};
   d.heads = {{"Label5_0", "Number Drawn", {2280, 1740, 1560, 255}},
@@ -82,6 +83,7 @@ DigitWindowDesign ternavix() {
       {"Command2", "Exit", nullptr, {6240, 4560, 1200, 375}, false, true},
   };
   d.cancelButton = "Quit";
+  d.entryButton = "Command3";
   d.listButton = "Overdue";
   d.hint = {2000, 1320, 5520, 330};
   d.heads = {{"Label5_0", "Number Drawn          times won           Last Date", {2160, 1740, 5280, 255}}};

@@ -48,6 +48,7 @@ struct DigitWindowDesign {
   TwipsRect frame;  // Frame1
   std::vector<DigitButtonDesign> buttons;
   const char* cancelButton;  // the button Escape presses while it is enabled
+  const char* entryButton;   // EnterResults / Command3: opens the results entry
   const char* listButton;    // Pastyear / Overdue
 
   TwipsRect hint;  // Label8

@@ -1,0 +1,409 @@
+// The digit main window driving the simulator and the Quick Pick, offscreen
+// with fake services: the Start / Stop / Continue / Re-Start buttons in each
+// state, the cap, the results after Stop against the count shown, a Quick
+// Pick during a run and after a Stop, the reveal's pauses, and closing while
+// a run or a reveal is under way.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <numeric>
+#include <set>
+
+#include "core/number_format.h"
+#include "digit/digit_simulator.h"
+#include "digit/widgets/digit_list_box.h"
+#include "digit_window_harness.h"
+#include "shell/window_closing.h"
+
+using namespace quinova;
+using quinova::testing::addDigitPrograms;
+using quinova::testing::DigitWindowHarness;
+using quinova::testing::HeldSound;
+
+namespace {
+
+constexpr int kRunTimeoutMs = 60'000;
+
+// One thread keeps the counts of a short run small and the test light on a
+// shared machine.
+DigitSimulator::Options oneThread(std::int64_t cap = 0) {
+  DigitSimulator::Options options;
+  options.cap = cap;
+  options.threads = 1;
+  return options;
+}
+
+struct ButtonStates {
+  bool start, stop, resume, history;
+};
+
+void checkButtons(const DigitWindowHarness& h, const ButtonStates& want, const char* when) {
+  const QByteArray where = QByteArray(when) + " (" + QTest::currentDataTag() + ")";
+  QVERIFY2(h.enabled("Command1") == want.start, where + ": Start");
+  QVERIFY2(h.enabled("Quit") == want.stop, where + ": Stop");
+  QVERIFY2(h.enabled("Continue") == want.resume, where + ": Continue");
+  QVERIFY2(h.enabled("History") == want.history, where + ": History");
+}
+
+// Waits until the run shows a count of at least `atLeast`.
+bool waitForCount(const DigitWindowHarness& h, qint64 atLeast) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < kRunTimeoutMs) {
+    if (h.shownCount() >= atLeast) return true;
+    QTest::qWait(10);
+  }
+  return false;
+}
+
+// Presses Stop and waits for the results.
+bool stopAndWait(DigitWindowHarness& h) {
+  QSignalSpy shown(h.window.get(), &DigitMainWindow::simulationResultsShown);
+  h.button("Quit")->click();
+  return shown.count() > 0 || shown.wait(kRunTimeoutMs);
+}
+
+int numberOf(const std::string& text) {
+  return std::stoi(text);
+}
+
+// Every result row names its straight number, its simulated count and the
+// date text of its last real drawing; the top rows run from the most
+// simulated down, the least picked from the least up; no number twice.
+void checkResultRows(const DigitWindowHarness& h) {
+  DigitMainWindow& w = *h.window;
+  const DigitSimulationState& state = w.simulator()->state();
+  const std::vector<std::string> rows = w.list1()->rows();
+  QCOMPARE(rows.size(), std::size_t{50 + 3 + 10});
+  QCOMPARE(rows[50], std::string(" "));
+  QCOMPARE(rows[51], std::string("10 least picked Straight Wins..."));
+  QCOMPARE(rows[52], std::string(" "));
+  const std::string lead = h.four() ? " " : "  ";
+  const std::size_t width = static_cast<std::size_t>(h.profile.ballCount);
+  const std::string gap1(h.four() ? 7 : 24, ' ');
+  const std::string gap2(h.four() ? 6 : 16, ' ');
+  std::set<int> seen;
+  std::vector<std::int32_t> counts;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i >= 50 && i < 53) continue;
+    const std::string& row = rows[i];
+    const std::string text = row.substr(lead.size(), width);
+    const int n = numberOf(text);
+    QVERIFY2(seen.insert(n).second, row.c_str());
+    const std::int32_t count = state.simStraightCount[static_cast<std::size_t>(n)];
+    const std::string expected =
+        lead + text + gap1 + plainDigits(count) + gap2 +
+        simulationDateText(w.model().stats().straightStats[static_cast<std::size_t>(n)].lastDrawn);
+    QCOMPARE(row, expected);
+    counts.push_back(count);
+  }
+  QVERIFY(std::is_sorted(counts.begin(), counts.begin() + 50, std::greater<>()));
+  QVERIFY(std::is_sorted(counts.begin() + 50, counts.end()));
+  QVERIFY(counts[49] >= counts[59]);
+}
+
+// The count shown, simCount and the tallies agree.
+void checkCountsMatch(const DigitWindowHarness& h) {
+  const DigitSimulationState& state = h.window->simulator()->state();
+  const qint64 shown = h.shownCount();
+  QVERIFY(shown > 0);
+  QCOMPARE(qint64{state.simCount}, shown);
+  const std::int64_t straights =
+      std::accumulate(state.simStraightCount.begin(), state.simStraightCount.end(), std::int64_t{0});
+  QCOMPARE(straights, std::int64_t{shown});
+  const std::int64_t digits =
+      std::accumulate(state.simDigitCount.begin(), state.simDigitCount.end(), std::int64_t{0});
+  QCOMPARE(digits, std::int64_t{shown} * h.profile.ballCount);
+}
+
+}  // namespace
+
+class DigitSimulationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { trackWindowOrder(); }
+
+  void startStopContinueRestart_data() { addDigitPrograms(); }
+  void startStopContinueRestart() {
+    QFETCH(GameId, game);
+    DigitWindowHarness h(game);
+    h.open();
+    checkButtons(h, {false, false, false, true}, "window load");
+    h.button("History")->click();
+    DigitMainWindow& w = *h.window;
+    w.setSimulatorOptions(oneThread());
+    const bool ternavix = game == GameId::Ternavix;
+    checkButtons(h, {true, false, false, false}, "after History");
+    QCOMPARE(h.button("Command1")->text(), QStringLiteral("Start"));
+
+    // Start
+    h.button("Command1")->click();
+    QCOMPARE(h.button("Command1")->text(), QStringLiteral("Re-Start"));
+    checkButtons(h, {ternavix, true, false, false}, "running");
+    QCOMPARE(h.focused(), static_cast<QWidget*>(h.button("Quit")));
+    QVERIFY(waitForCount(h, 1000));
+    QCOMPARE(h.shownCount() % 1000, 0);
+
+    if (ternavix) {
+      // A press while running goes on with the same run.
+      const qint64 before = h.shownCount();
+      h.button("Command1")->click();
+      QVERIFY(h.shownCount() >= before);
+      checkButtons(h, {true, true, false, false}, "Start pressed while running");
+      QVERIFY(waitForCount(h, before + 1000));
+    }
+
+    // Stop
+    QVERIFY(stopAndWait(h));
+    checkButtons(h, {true, false, true, true}, "stopped");
+    QCOMPARE(h.focused(), static_cast<QWidget*>(h.button("Continue")));
+    QVERIFY(!w.progressBar()->isVisible());
+    QCOMPARE(h.labelText("Label7"), QStringLiteral("Top Numbers in Simulations"));
+    QCOMPARE(h.labelText("Label8"), ternavix ? QStringLiteral("Top Straight Winners in Simulations")
+                                             : QStringLiteral("Top Straight Wins in Simulations"));
+    checkCountsMatch(h);
+    checkResultRows(h);
+    // The big labels: the most simulated digits, most first.
+    const DigitSimulationState& state = w.simulator()->state();
+    std::int64_t previous = std::numeric_limits<std::int64_t>::max();
+    for (int i = 0; i < h.profile.ballCount; ++i) {
+      const QString digit = h.labelText(kBigLabelNames[i]);
+      QCOMPARE(digit.size(), 1);
+      const std::int64_t count = state.simDigitCount[static_cast<std::size_t>(digit.toInt())];
+      QVERIFY(count <= previous);
+      previous = count;
+    }
+    const qint64 firstStop = h.shownCount();
+    const std::vector<std::int32_t> firstCounts = state.simStraightCount;
+
+    // Continue: the same run, its counts kept.
+    h.button("Continue")->click();
+    checkButtons(h, {ternavix, true, false, true}, "continued");
+    QCOMPARE(h.focused(), static_cast<QWidget*>(h.button("Quit")));
+    QVERIFY(waitForCount(h, firstStop + 1000));
+    QVERIFY(stopAndWait(h));
+    checkButtons(h, {true, false, true, true}, "stopped again");
+    checkCountsMatch(h);
+    checkResultRows(h);
+    QVERIFY(h.shownCount() > firstStop);
+    for (std::size_t n = 0; n < firstCounts.size(); ++n)
+      QVERIFY(w.simulator()->state().simStraightCount[n] >= firstCounts[n]);
+
+    // Re-Start: everything from zero.
+    h.button("Command1")->click();
+    QCOMPARE(h.games(), ternavix ? QStringLiteral("Game #:") : QStringLiteral("Total Games:"));
+    checkButtons(h, {ternavix, true, false, true}, "restarted");
+    QVERIFY(w.simulator()->state().simCount == 0);
+    QVERIFY(stopAndWait(h));
+    checkCountsMatch(h);
+    checkResultRows(h);
+    QVERIFY(h.fakes.prompts->shown.empty());
+  }
+
+  void escapeStopsTernavixRuns() {
+    DigitWindowHarness h(GameId::Ternavix);
+    DigitMainWindow& w = h.openLoaded(oneThread());
+    h.button("Command1")->click();
+    QVERIFY(waitForCount(h, 1000));
+    QSignalSpy shown(&w, &DigitMainWindow::simulationResultsShown);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(shown.wait(kRunTimeoutMs));
+    QVERIFY(h.enabled("Continue"));
+  }
+
+  void theCapEndsTheRun_data() { addDigitPrograms(); }
+  void theCapEndsTheRun() {
+    QFETCH(GameId, game);
+    DigitWindowHarness h(game);
+    // Not a multiple of the batch: the run still ends exactly there.
+    const std::int64_t cap = 200'000'500;
+    DigitMainWindow& w = h.openLoaded(oneThread(cap));
+    QSignalSpy shown(&w, &DigitMainWindow::simulationResultsShown);
+    h.button("Command1")->click();
+    QVERIFY(shown.wait(kRunTimeoutMs));
+    QCOMPARE(h.fakes.prompts->texts(),
+             QStringList{QStringLiteral("You've reached the maximum number of simulations!")});
+    QCOMPARE(h.fakes.prompts->shown.front().icon, PromptIcon::None);
+    QCOMPARE(h.fakes.prompts->shown.front().title, QString::fromStdString(h.profile.appTitle));
+    QCOMPARE(h.games(), QStringLiteral("Simulations: 200,000,500"));
+    checkButtons(h, {true, false, false, true}, "at the cap");
+    QCOMPARE(h.focused(), static_cast<QWidget*>(h.button("Command1")));
+    QVERIFY(w.simulator()->state().simCapReached);
+    checkCountsMatch(h);
+    checkResultRows(h);
+
+    // A Re-Start runs normally, and a Stop before the cap enables Continue.
+    h.fakes.prompts->clear();
+    h.button("Command1")->click();
+    QCOMPARE(h.games(), h.four() ? QStringLiteral("Total Games:") : QStringLiteral("Game #:"));
+    QVERIFY(h.enabled("Quit"));
+    QVERIFY(stopAndWait(h));
+    QVERIFY(!w.simulator()->state().simCapReached);
+    QVERIFY(h.fakes.prompts->shown.empty());
+    QVERIFY(h.shownCount() < cap);
+    checkButtons(h, {true, false, true, true}, "stopped after a restart");
+    checkCountsMatch(h);
+  }
+
+  void quickPickDuringARunPausesAndRestores_data() { addDigitPrograms(); }
+  void quickPickDuringARunPausesAndRestores() {
+    QFETCH(GameId, game);
+    DigitWindowHarness h(game);
+    HeldSound* sound = h.holdSound();
+    DigitMainWindow& w = h.openLoaded(oneThread());
+    const bool ternavix = game == GameId::Ternavix;
+    h.button("Command1")->click();
+    QVERIFY(waitForCount(h, 1000));
+
+    h.button("QuickPick")->click();
+    QVERIFY(w.quickPickRunning());
+    for (const char* name :
+         {"Command1", "Quit", "Continue", "QuickPick", "History", "CheckEntry", h.fourthButton()})
+      QVERIFY2(!h.enabled(name), name);
+    QCOMPARE(h.games(), QStringLiteral("Quick Pick"));
+    QCOMPARE(h.labelText("Label7"), QStringLiteral("Here is your QuickPick!"));
+    QCOMPARE(h.labelText("Label8"), ternavix ? QStringLiteral("History details for your QuickPick")
+                                             : QStringLiteral("Last date QuickPicks drawn"));
+    QCOMPARE(w.list1()->count(), 0);
+    // The run is held: nothing is polled while the pick is shown.
+    QTest::qWait(150);
+    QCOMPARE(h.games(), QStringLiteral("Quick Pick"));
+
+    QSignalSpy picked(&w, &DigitMainWindow::quickPickShown);
+    QVERIFY(sound->releaseUntilRevealed(w));
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(sound->played, QStringList(h.profile.ballCount, QStringLiteral("ballpop.wav")));
+    checkButtons(h, {ternavix, true, false, true}, "after the pick during a run");
+    for (const char* name : {"QuickPick", "CheckEntry", h.fourthButton()}) QVERIFY2(h.enabled(name), name);
+    QCOMPARE(h.focused(), static_cast<QWidget*>(h.button("QuickPick")));
+    QCOMPARE(w.list1()->rows().size(), std::size_t(2 + h.profile.ballCount));
+    QString pick;
+    for (int i = 0; i < h.profile.ballCount; ++i) pick += h.labelText(kBigLabelNames[i]);
+    QVERIFY(QString::fromStdString(w.list1()->rows().front())
+                .startsWith((h.four() ? QStringLiteral(" ") : QStringLiteral("  ")) + pick));
+
+    // The run goes on from where it stood.
+    QVERIFY(waitForCount(h, 1000));
+    const qint64 resumed = h.shownCount();
+    QVERIFY(waitForCount(h, resumed + 1000));
+    QVERIFY(stopAndWait(h));
+    checkCountsMatch(h);
+    checkResultRows(h);
+
+    // After a Stop, Continue was enabled at the press and comes back so.
+    h.button("QuickPick")->click();
+    checkButtons(h, {false, false, false, false}, "during a pick after Stop");
+    QVERIFY(sound->releaseUntilRevealed(w));
+    checkButtons(h, {true, false, true, true}, "after a pick after Stop");
+    QCOMPARE(h.focused(), static_cast<QWidget*>(h.button("QuickPick")));
+  }
+
+  // tetravix pauses after every digit's sound, ternavix after the first two
+  // only; a pause lasts at least its time on the clock; a second press
+  // while revealing starts nothing.
+  void revealPausesPerProgram_data() { addDigitPrograms(); }
+  void revealPausesPerProgram() {
+    QFETCH(GameId, game);
+    DigitWindowHarness h(game);
+    HeldSound* sound = h.holdSound();
+    constexpr int kPauseMs = 60;
+    h.setPace(kPauseMs);
+    DigitMainWindow& w = h.openLoaded();
+    h.button("QuickPick")->click();
+    w.QuickPickClick();  // ignored while revealing
+    QCOMPARE(sound->pending.size(), std::size_t{1});
+    for (int i = 0; i < h.profile.ballCount; ++i) {
+      QVERIFY(h.label(kBigLabelNames[i])->isVisible());
+      QVERIFY(w.control(QStringLiteral("Shape1_%1").arg(i))->isVisible());
+      QCOMPARE(h.labelText(kBigLabelNames[i]).size(), 1);
+      for (int later = i + 1; later < h.profile.ballCount; ++later) {
+        QVERIFY(!h.label(kBigLabelNames[later])->isVisible());
+        QVERIFY(!w.control(QStringLiteral("Shape1_%1").arg(later))->isVisible());
+      }
+      QCOMPARE(sound->played.size(), i + 1);
+      const bool last = i + 1 == h.profile.ballCount;
+      const bool pauses = h.four() || i < 2;
+      QElapsedTimer timer;
+      timer.start();
+      sound->release();
+      if (!pauses) {
+        QVERIFY(last);
+        QVERIFY(!w.quickPickRunning());
+        break;
+      }
+      // Still waiting: no next digit, no rows.
+      QVERIFY(w.quickPickRunning());
+      QCOMPARE(w.list1()->count(), 0);
+      if (last) {
+        QTRY_VERIFY(!w.quickPickRunning());
+      } else {
+        QTRY_COMPARE(sound->pending.size(), std::size_t{1});
+      }
+      QVERIFY2(timer.elapsed() >= kPauseMs, qPrintable(QString::number(timer.elapsed())));
+    }
+    QCOMPARE(w.list1()->rows().size(), std::size_t(2 + h.profile.ballCount));
+    QVERIFY(h.enabled("QuickPick"));
+  }
+
+  void quickPickRightAfterStopFollowsTheResults() {
+    DigitWindowHarness h(GameId::Tetravix);
+    DigitMainWindow& w = h.openLoaded(oneThread());
+    h.button("Command1")->click();
+    QVERIFY(waitForCount(h, 1000));
+    QSignalSpy results(&w, &DigitMainWindow::simulationResultsShown);
+    QSignalSpy picked(&w, &DigitMainWindow::quickPickShown);
+    // Both presses before the workers have parked.
+    h.button("Quit")->click();
+    h.button("QuickPick")->click();
+    QVERIFY(picked.wait(kRunTimeoutMs));
+    QCOMPARE(results.count(), 1);
+    QCOMPARE(h.labelText("Label7"), QStringLiteral("Here is your QuickPick!"));
+    QCOMPARE(w.list1()->rows().size(), std::size_t{6});
+    checkButtons(h, {true, false, true, true}, "pick after the Stop's results");
+  }
+
+  void closingEndsTheRunAndTheReveal() {
+    DigitWindowHarness h(GameId::Tetravix);
+    HeldSound* sound = h.holdSound();
+    DigitMainWindow& w = h.openLoaded(oneThread());
+    h.button("Command1")->click();
+    QVERIFY(waitForCount(h, 1000));
+    h.button("QuickPick")->click();
+    QVERIFY(w.quickPickRunning());
+    QVERIFY(w.close());
+    QVERIFY(!w.simulator());
+    QVERIFY(!w.quickPickRunning());
+    const QString label = h.labelText("Label1");
+    // The sound that was playing ends after the window closed: nothing moves.
+    sound->release();
+    QTest::qWait(50);
+    QVERIFY(sound->pending.empty());
+    QCOMPARE(h.labelText("Label1"), label);
+    QVERIFY(!h.label("Label2")->isVisible());
+    // The buttons do nothing on a closed window.
+    w.Command1Click();
+    w.QuickPickClick();
+    QVERIFY(sound->pending.empty());
+
+    // Closing in the middle of a plain run.
+    DigitWindowHarness m(GameId::Ternavix);
+    DigitMainWindow& v = m.openLoaded(oneThread());
+    m.button("Command1")->click();
+    QVERIFY(waitForCount(m, 1000));
+    const QString games = m.games();
+    QVERIFY(v.close());
+    QVERIFY(!v.simulator());
+    QTest::qWait(120);
+    QCOMPARE(m.games(), games);
+  }
+};
+
+QTEST_MAIN(DigitSimulationTest)
+#include "digit_simulation_uitest.moc"
