@@ -207,6 +207,21 @@ class DigitSimulationTest : public QObject {
     QVERIFY(h.fakes.prompts->shown.empty());
   }
 
+  // The count at the cap fits the Games label whole (on two lines).
+  void gamesHoldsTheCountAtTheCap_data() { addDigitPrograms(); }
+  void gamesHoldsTheCountAtTheCap() {
+    QFETCH(GameId, game);
+    DigitWindowHarness h(game);
+    h.open();
+    QLabel* games = h.label("Games");
+    const QString text = QString::fromStdString(simulationProgressText(kDigitSimulationCap));
+    QCOMPARE(text, QStringLiteral("Simulations: 2,100,000,000"));
+    const QRect needed = games->fontMetrics().boundingRect(games->contentsRect(), Qt::TextWordWrap, text);
+    QVERIFY2(needed.width() <= games->contentsRect().width(), qPrintable(QString::number(needed.width())));
+    QVERIFY2(needed.height() <= games->contentsRect().height(), qPrintable(QString::number(needed.height())));
+    QVERIFY(games->wordWrap());
+  }
+
   void escapeStopsTernavixRuns() {
     DigitWindowHarness h(GameId::Ternavix);
     DigitMainWindow& w = h.openLoaded(oneThread());

@@ -207,6 +207,8 @@ void DigitMainWindow::buildControls() {
   games_ = new QLabel(text(design_.gamesInitial), central);
   games_->setObjectName(QStringLiteral("Games"));
   games_->setFont(designFont(kDigitGamesFont));
+  games_->setWordWrap(true);
+  games_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   placeTwips(games_, design_.games);
 
   int bottom = 0;

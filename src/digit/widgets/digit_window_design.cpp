@@ -45,7 +45,7 @@ DigitWindowDesign tetravix() {
   d.listTooltip = "DoubleClick on a number for more details";
   d.progress = {2280, 4200, 5280, 285};
   d.gamesInitial = "Total Games:";
-  d.games = {120, 4740, 2040, 285};
+  d.games = {120, 4440, 2040, 585};
   d.fileMenuName = "mnuFile";
   d.printEntry = "Print Top 50 Straight Winners";
   d.searchEntry = "Get results for a specific date";
@@ -94,7 +94,7 @@ DigitWindowDesign ternavix() {
   d.listTooltip = "DoubleClick a number for more details";
   d.progress = {2160, 4080, 5280, 285};
   d.gamesInitial = "Game #:";
-  d.games = {120, 4620, 1920, 285};
+  d.games = {120, 4320, 1920, 585};
   d.fileMenuName = "File";
   d.printEntry = "Print Winning Number Summary";
   d.searchEntry = "Get Results for a specific date";

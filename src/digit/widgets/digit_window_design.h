@@ -61,6 +61,8 @@ struct DigitWindowDesign {
   TwipsRect progress;  // ProgressBar1
 
   const char* gamesInitial;
+  // Two lines high, text at the bottom: a simulation count in the
+  // billions wraps onto its own line instead of being cut off.
   TwipsRect games;
 
   const char* fileMenuName;  // mnuFile / File
