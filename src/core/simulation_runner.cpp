@@ -170,16 +170,29 @@ void SimulationRunner::workerLoop(Worker& worker) {
 }
 
 void SimulationRunner::drawBatches(Worker& worker) {
+  // Workers take many batches at a time from the shared budget: a digit batch
+  // lasts well under a microsecond, and taking each one alone would have the
+  // two cores fight over the budget's cache line. A worker told to park hands
+  // back what it has not drawn, so the budget again equals the drawings done.
+  constexpr std::int64_t kBatchesPerClaim = 64;
   std::uint32_t* tallies = worker.tallies();
   while (!hold_.load(std::memory_order_relaxed)) {
     std::int64_t first = claimed_.load(std::memory_order_relaxed);
-    std::int64_t n = 0;
+    std::int64_t left = 0;
     do {
-      n = std::min<std::int64_t>(options_.batch, options_.cap - first);
-      if (n <= 0) return;
-    } while (!claimed_.compare_exchange_weak(first, first + n, std::memory_order_relaxed));
-    kernel_->simulate(worker.random, static_cast<std::uint32_t>(n), tallies);
-    worker.done.store(worker.done.load(std::memory_order_relaxed) + n, std::memory_order_release);
+      left = std::min<std::int64_t>(std::int64_t{options_.batch} * kBatchesPerClaim, options_.cap - first);
+      if (left <= 0) return;
+    } while (!claimed_.compare_exchange_weak(first, first + left, std::memory_order_relaxed));
+    while (left > 0) {
+      if (hold_.load(std::memory_order_relaxed)) {
+        claimed_.fetch_sub(left, std::memory_order_relaxed);
+        return;
+      }
+      const auto n = static_cast<std::uint32_t>(std::min<std::int64_t>(options_.batch, left));
+      kernel_->simulate(worker.random, n, tallies);
+      worker.done.store(worker.done.load(std::memory_order_relaxed) + n, std::memory_order_release);
+      left -= n;
+    }
   }
 }
 
