@@ -396,6 +396,7 @@ LottoSimulator::StartResult LottoSimulator::StartSimulation() {
     default:
       return result;  // Start is disabled in the other states
   }
+  countAtStart_ = runner_.count();
   runner_.start();
   simulatorState_ = SimulatorState::Running;
   result.started = true;
@@ -410,12 +411,19 @@ bool LottoSimulator::ContinueSimulation() {
 
 void LottoSimulator::StopSimulation() {
   if (simulatorState_ != SimulatorState::Running) return;
-  runner_.requestStop();
   simulatorState_ = SimulatorState::Stopping;
+  if (runner_.count() > countAtStart_)
+    runner_.requestStop();
+  else
+    stopAfterFirstBatch_ = true;
 }
 
 LottoSimulator::Tick LottoSimulator::poll() {
   Tick tick;
+  if (stopAfterFirstBatch_ && runner_.count() > countAtStart_) {
+    runner_.requestStop();
+    stopAfterFirstBatch_ = false;
+  }
   const RunnerStatus status = runner_.status();
   if (status.count != shownCount_) {
     shownCount_ = status.count;
@@ -439,6 +447,7 @@ void LottoSimulator::finishRun(bool capped) {
   state_.simCount = narrow(runner_.count());
   state_.simStopped = true;
   state_.simCapReached = capped;
+  stopAfterFirstBatch_ = false;
   simulatorState_ = capped ? SimulatorState::Capped : SimulatorState::Stopped;
   RankSimulation(state_, profile_, random_);
 }

@@ -16,6 +16,9 @@
 //   Stop           StopSimulation(); apply buttons() (Stopping: all three
 //                  disabled for the moment until the workers reach their
 //                  batch boundary); the next tick reports finished.
+//                  A Stop takes effect once at least one batch has been
+//                  drawn since the last Start or Continue, so the first
+//                  opportunity shows 1,000 drawings, never none.
 //   a pick         pauseForPick() before the reveal, resumeAfterPick() after.
 //   window closes  destroy the simulator; it ends the run and joins its
 //                  workers without calling the window.
@@ -132,6 +135,10 @@ class LottoSimulator {
   SimulationState state_;
   SimulatorState simulatorState_ = SimulatorState::NotReady;
   std::int64_t shownCount_ = 0;
+  // The runner's count when the run was last started or continued, and a
+  // Stop waiting for the first batch after it.
+  std::int64_t countAtStart_ = 0;
+  bool stopAfterFirstBatch_ = false;
 };
 
 // Rebuilds simRanking (and simExtraRanking) from the counts and sorts them

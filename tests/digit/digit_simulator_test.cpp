@@ -323,6 +323,26 @@ TEST(DigitSimulationTexts, DatesAndSortingRows) {
   EXPECT_EQ(simulationSortingRows(), (std::vector<std::string>{" ", " Sorting results - please wait...."}));
 }
 
+TEST_P(DigitGames, AStopRightAfterStartShowsTheFirstThousand) {
+  RandomSource random(12);
+  for (int round = 0; round < 20; ++round) {
+    DigitSimulator sim(profile(), random, {std::int64_t{1} << 40, 2});
+    sim.historyLoaded();
+    sim.StartSimulation();
+    sim.StopSimulation();
+    const std::string shown = pollUntilFinished(sim);
+    EXPECT_GE(sim.state().simCount, 1000);
+    EXPECT_EQ(sim.state().simCount % 1000, 0);
+    EXPECT_EQ(shown, simulationProgressText(sim.state().simCount));
+    // The same after Continue: at least one more batch.
+    const std::int32_t before = sim.state().simCount;
+    sim.ContinueSimulation();
+    sim.StopSimulation();
+    pollUntilFinished(sim);
+    EXPECT_GE(sim.state().simCount, before + 1000);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, DigitGames, testing::Values(GameId::Ternavix, GameId::Tetravix), gameName);
 
 }  // namespace
