@@ -1,5 +1,6 @@
 // The three lotto programs as runApp builds them, on a synthetic history:
-// each opens, loads, shows the overdue order and a drawing. With
+// each opens, loads, shows the overdue order and a drawing; pentavix's
+// splash window hands over to the main window exactly once. With
 // QUINOVA_SHOT_DIR set, pictures of each step are saved there for a look by
 // eye. Also the ball sound: the file beside the programs and PlayWaveFile.
 
@@ -7,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -39,6 +41,18 @@ QString resourcesFolder() {
   // The tests know the source tree through their data folder, tests/golden.
   return QDir(qEnvironmentVariable("QUINOVA_TEST_DATA")).absoluteFilePath(QStringLiteral("../../resources"));
 }
+
+// Counts the times a window is shown.
+class ShowCounter final : public QObject {
+ public:
+  int shows = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++shows;
+    return false;
+  }
+};
 
 // A sound player whose sound lasts 50 ms.
 class HeldSound final : public SoundPlayer {
@@ -101,6 +115,68 @@ class LottoProgramsTest : public QObject {
     saveShot(window->viewGame(), name + QStringLiteral("-4-viewgame"));
     QVERIFY(fakes.prompts->shown.empty());
     window->close();
+  }
+
+  // pentavix opens on its splash window; a key, a click on its frame or its
+  // timer shows the main window, once, and the splash stays hidden. The
+  // other programs open on their main window at once.
+  void firstWindow_data() {
+    QTest::addColumn<GameId>("game");
+    QTest::addColumn<QString>("handOver");
+    QTest::newRow("pentavix key") << GameId::Pentavix << QStringLiteral("key");
+    QTest::newRow("pentavix click") << GameId::Pentavix << QStringLiteral("click");
+    QTest::newRow("pentavix timer") << GameId::Pentavix << QStringLiteral("timer");
+    QTest::newRow("zentarix") << GameId::Zentarix << QString();
+    QTest::newRow("hexavix") << GameId::Hexavix << QString();
+  }
+  void firstWindow() {
+    QFETCH(GameId, game);
+    QFETCH(QString, handOver);
+    const GameProfile& profile = profileFor(game);
+    testing::TempFolder folder;
+    testing::FakeServices fakes;
+    std::unique_ptr<QWidget> window = makeLottoMainWindow(profile, fakes.take(), folder.path());
+    ShowCounter counter;
+    window->installEventFilter(&counter);
+    AppOptions options;
+    options.splashFirst = game == GameId::Pentavix;
+    options.splashMs = handOver == QStringLiteral("timer") ? 200 : 60'000;
+    const std::unique_ptr<SplashWindow> splash = showFirstWindow(*window, profile, options);
+    if (!options.splashFirst) {
+      QVERIFY(!splash);
+      QVERIFY(window->isVisible());
+      QCOMPARE(counter.shows, 1);
+      return;
+    }
+    QVERIFY(splash);
+    QCOMPARE(splash->objectName(), QStringLiteral("frmSplash1"));
+    QVERIFY(QTest::qWaitForWindowExposed(splash.get()));
+    QVERIFY(!window->isVisible());
+    saveShot(splash.get(), QStringLiteral("pentavix-0-splash"));
+
+    if (handOver == QStringLiteral("key")) {
+      QTest::keyClick(splash.get(), Qt::Key_Space);
+    } else if (handOver == QStringLiteral("click")) {
+      QTest::mouseClick(splash->findChild<QFrame*>(QStringLiteral("Frame1")), Qt::LeftButton);
+    } else {
+      QTest::qWait(50);
+      QVERIFY(!window->isVisible());  // not before its time
+    }
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(!splash->isVisible());
+    QCOMPARE(counter.shows, 1);
+
+    // Nothing hands over again: not the timer, not another key.
+    window->hide();
+    QTest::keyClick(splash.get(), Qt::Key_Space);
+    QTest::qWait(300);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(counter.shows, 1);
+    QVERIFY(!splash->isVisible());
+    // The main window's closing closes the hidden splash too.
+    window->show();
+    window->close();
+    QVERIFY(!splash->isVisible());
   }
 
   // The built programs themselves start and keep running on a history in

@@ -476,6 +476,8 @@ class LottoMainWindowTest : public QObject {
     h.button("History")->click();
     QTest::keyClick(&w, Qt::Key_Escape);
     QCOMPARE(pressed.count(), beforeLoad + 1);
+    // A Super Pick takes its button away until its balls are out.
+    QTRY_VERIFY(!w.pickRunning());
     // Also while a list has the focus.
     w.list1()->setFocus();
     QTest::keyClick(w.list1(), Qt::Key_Escape);

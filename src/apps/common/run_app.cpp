@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "lotto/widgets/lotto_main_window.h"
+#include "shell/artwork.h"
 #include "shell/shell_layout.h"
 #include "shell/start_up.h"
 #include "shell/window_support.h"
@@ -15,10 +16,28 @@ std::unique_ptr<QWidget> makeLottoMainWindow(const GameProfile& profile, std::un
   return std::make_unique<LottoMainWindow>(profile, std::move(services), folder);
 }
 
-int runApp(int argc, char** argv, const GameProfile& profile, const MainWindowFactory& makeMainWindow) {
+std::unique_ptr<SplashWindow> showFirstWindow(QWidget& mainWindow, const GameProfile& profile,
+                                              const AppOptions& options) {
+  if (!options.splashFirst) {
+    mainWindow.show();
+    return nullptr;
+  }
+  QWidget* w = &mainWindow;
+  return runSplash(
+      profile, programIcon(profile),
+      [w] {
+        w->show();
+        w->activateWindow();
+      },
+      options.splashMs);
+}
+
+int runApp(int argc, char** argv, const GameProfile& profile, const MainWindowFactory& makeMainWindow,
+           const AppOptions& options) {
   QApplication app(argc, argv);
+  // No application display name: the window system would add it to every
+  // window's caption, and the captions are exactly those of the designs.
   QApplication::setApplicationName(QString::fromStdString(profile.programName));
-  QApplication::setApplicationDisplayName(QString::fromStdString(profile.appTitle));
   installDesignFontSubstitutes();
   prepareShell(profile);
 
@@ -32,7 +51,9 @@ int runApp(int argc, char** argv, const GameProfile& profile, const MainWindowFa
       makeMainWindow(profile, std::move(services), QDir(folder.folder).absolutePath().toStdString());
   window->adjustSize();
   centreOnScreen(window.get());
-  window->show();
+  // The splash stays (hidden) until the program ends; the main window's
+  // closing closes it too.
+  const std::unique_ptr<SplashWindow> splash = showFirstWindow(*window, profile, options);
   return app.exec();
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/game_profile.h"
 #include "shell/services.h"
+#include "shell/splash_window.h"
 
 namespace quinova {
 
@@ -21,6 +22,21 @@ using MainWindowFactory = std::function<std::unique_ptr<QWidget>(
 std::unique_ptr<QWidget> makeLottoMainWindow(const GameProfile& profile, std::unique_ptr<Services> services,
                                              const std::filesystem::path& folder);
 
-int runApp(int argc, char** argv, const GameProfile& profile, const MainWindowFactory& makeMainWindow);
+struct AppOptions {
+  // The program opens on the splash window, which hands over to the main
+  // window (pentavix).
+  bool splashFirst = false;
+  // How long the splash stays without a key or a click.
+  int splashMs = SplashWindow::kHandOverMs;
+};
+
+// Puts the program's first window on the screen: the main window, or the
+// splash window that shows the main window once at its hand-over. The
+// splash (if any) is returned; keep it until the program ends.
+std::unique_ptr<SplashWindow> showFirstWindow(QWidget& mainWindow, const GameProfile& profile,
+                                              const AppOptions& options);
+
+int runApp(int argc, char** argv, const GameProfile& profile, const MainWindowFactory& makeMainWindow,
+           const AppOptions& options = {});
 
 }  // namespace quinova

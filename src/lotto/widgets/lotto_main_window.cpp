@@ -10,15 +10,23 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "lotto/lotto_statistics.h"
 #include "lotto/overdue_view.h"
+#include "lotto/super_pick.h"
 #include "lotto/widgets/view_game.h"
+#include "shell/about_window.h"
 #include "shell/artwork.h"
+#include "shell/ball_reveal.h"
 #include "shell/history_opening.h"
 #include "shell/home_page_picture.h"
+#include "shell/launches.h"
+#include "shell/report_actions.h"
+#include "shell/report_printer.h"
 #include "shell/shell_layout.h"
+#include "shell/simulator_controls.h"
 #include "shell/window_closing.h"
 #include "shell/window_support.h"
 
@@ -38,6 +46,12 @@ constexpr int kBottomMarginTwips = 120;
 // Caption bar and borders of the design's outer window size.
 constexpr int kNonClientWidthTwips = 120;
 
+// How often the window looks at a running simulation's count, and, after
+// Stop, how soon it looks for the workers to have parked (a batch takes
+// microseconds, so the results follow the press at once).
+constexpr int kSimulationPollMs = 50;
+constexpr int kStopPollMs = 1;
+
 std::vector<QStringList> rowTexts(const std::vector<LottoListRow>& rows) {
   std::vector<QStringList> out;
   out.reserve(rows.size());
@@ -56,10 +70,17 @@ LottoMainWindow::LottoMainWindow(const GameProfile& profile, std::unique_ptr<Ser
       design_(lottoWindowDesign(profile.id)),
       services_(std::move(services)),
       model_(profile, std::move(folder)),
-      endProgram_([] { QCoreApplication::quit(); }) {
+      endProgram_([] { QCoreApplication::quit(); }),
+      simulator_(std::make_unique<LottoSimulator>(profile_, services_->random)),
+      pickLock_(std::make_unique<PickControlsLock>()),
+      reveal_(std::make_unique<BallReveal>(*services_, text(profile_.soundFile))) {
   setObjectName(text(design_.formName));
   setWindowTitle(text(profile_.mainCaption));
   setWindowIcon(programIcon(profile_));
+  printer_ = makeDesktopReportPrinter(*services_->prompts, text(profile_.appTitle));
+  simTimer_ = new QTimer(this);
+  simTimer_->setObjectName(QStringLiteral("simulationTimer"));
+  connect(simTimer_, &QTimer::timeout, this, &LottoMainWindow::simulationTick);
   buildControls();
   buildMenus();
   buildStatusBar();
@@ -87,6 +108,7 @@ void LottoMainWindow::buildControls() {
   image->setObjectName(QStringLiteral("Image1"));
   image->setToolTip(text(design_.imageTooltip));
   if (design_.imageBorder) image->setFrameShape(QFrame::Box);
+  image->openHomePageOnClick(*services_, profile_);
   placeTwips(image, design_.image);
 
   title_ = new QLabel(text(design_.initialTitle), central);
@@ -196,6 +218,13 @@ void LottoMainWindow::buildControls() {
             [this](int row) { model_.selectedDateText = list2_->cellText(row, 2).toStdString(); });
     connect(list2_, &ReportListView::doubleClicked, this, [this] { ShowDrawingOfDate(DetailList::Extra); });
   }
+  connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &LottoMainWindow::Command1Click);
+  connect(button(QStringLiteral("Quit")), &QPushButton::clicked, this, &LottoMainWindow::QuitClick);
+  connect(button(QStringLiteral("Continue")), &QPushButton::clicked, this, &LottoMainWindow::ContinueClick);
+  connect(button(QStringLiteral("QuickPick")), &QPushButton::clicked, this, &LottoMainWindow::QuickPickDraw);
+  connect(button(QStringLiteral("SuperPick")), &QPushButton::clicked, this, &LottoMainWindow::SuperPickDraw);
+  connect(button(QStringLiteral("EnterResults")), &QPushButton::clicked, this,
+          &LottoMainWindow::EnterResultsClick);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setObjectName(QStringLiteral("cancelShortcut"));
   connect(escape, &QShortcut::activated, this, &LottoMainWindow::pressCancelButton);
@@ -213,21 +242,26 @@ void LottoMainWindow::buildMenus() {
   };
   QMenu* file = bar->addMenu(QStringLiteral("File"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  addEntry(file, "mnuFPrint", "Print Winning Number Summary", QKeySequence(Qt::CTRL | Qt::Key_P))
-      ->setEnabled(false);
+  QAction* print =
+      addEntry(file, "mnuFPrint", "Print Winning Number Summary", QKeySequence(Qt::CTRL | Qt::Key_P));
+  print->setEnabled(false);
+  connect(print, &QAction::triggered, this, &LottoMainWindow::mnuFPrintClick);
   QAction* exit = addEntry(file, "mnuFExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
   connect(exit, &QAction::triggered, this, &LottoMainWindow::exitProgram);
 
   QMenu* search = bar->addMenu(text(design_.searchMenu));
   search->setObjectName(QStringLiteral("mnuSearch"));
-  addEntry(search, "mnuByDate", design_.searchEntry, QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(addEntry(search, "mnuByDate", design_.searchEntry, QKeySequence(Qt::CTRL | Qt::Key_S)),
+          &QAction::triggered, this, &LottoMainWindow::mnuByDateClick);
 
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   const std::string helpEntry = profile_.suiteName + " Help";
   const std::string aboutEntry = "About the " + profile_.suiteName;
-  addEntry(help, "mnuHPB", helpEntry.c_str(), QKeySequence(Qt::Key_F1));
-  addEntry(help, "mnuHAbout", aboutEntry.c_str(), QKeySequence(Qt::CTRL | Qt::Key_A));
+  connect(addEntry(help, "mnuHPB", helpEntry.c_str(), QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
+          &LottoMainWindow::mnuHPBClick);
+  connect(addEntry(help, "mnuHAbout", aboutEntry.c_str(), QKeySequence(Qt::CTRL | Qt::Key_A)),
+          &QAction::triggered, this, &LottoMainWindow::mnuHAboutClick);
 }
 
 void LottoMainWindow::buildStatusBar() {
@@ -294,8 +328,13 @@ QLabel* LottoMainWindow::statusPanel(int panel) const {
 void LottoMainWindow::showView(const LottoView& view) {
   title_->setText(text(view.title));
   hint_->setText(text(view.hint));
-  for (std::size_t i = 0; i < ballLabels_.size(); ++i)
+  for (std::size_t i = 0; i < ballLabels_.size(); ++i) {
     ballLabels_[i]->setText(i < view.ballLabels.size() ? text(view.ballLabels[i]) : QString());
+    // A view always shows every ball, whatever a pick had hidden.
+    if (QWidget* circle = shape(static_cast<int>(i))) circle->show();
+    ballLabels_[i]->show();
+  }
+  if (QWidget* caption = control(QStringLiteral("Label2"))) caption->show();
   list1_->setRows(rowTexts(view.list1));
   if (list2_) list2_->setRows(rowTexts(view.list2));
   if (view.games) games_->setText(text(*view.games));
@@ -341,8 +380,13 @@ void LottoMainWindow::showHistoryOrigin() {
 void LottoMainWindow::ShowLottoHistory() {
   LottoStatistics& stats = model_.stats;
   showView(lottoHistoryView(profile_, stats));
-  for (const char* name : {"Command1", "QuickPick", "Overdue", "SuperPick"})
-    button(text(name))->setEnabled(true);
+  for (const char* name : {"QuickPick", "Overdue", "SuperPick"}) button(text(name))->setEnabled(true);
+  // Start follows the simulator: a Show History during a run (after a pick
+  // or Overdue gave History back) must not offer a second run.
+  if (simulator_) {
+    simulator_->historyLoaded();
+    enableButton("Command1", simulator_->buttons().startEnabled);
+  }
   menuAction(QStringLiteral("mnuFPrint"))->setEnabled(true);
   setWindowTitle(text(lottoResultsCaption(profile_, stats.lastGameDate)));
   QPushButton* history = button(QStringLiteral("History"));
@@ -384,7 +428,9 @@ void LottoMainWindow::ShowDrawingOfDate(DetailList from) {
 
 void LottoMainWindow::markHistoryStale() {
   model_.stats.historyStale = true;
-  button(QStringLiteral("History"))->setEnabled(true);
+  // During a pick History stays off (no history view inside a reveal); the
+  // pick gives it back at its end.
+  if (!pickRunning()) enableButton("History", true);
   emit historyStaleMarked();
 }
 
@@ -394,9 +440,223 @@ void LottoMainWindow::exitProgram() {
 }
 
 void LottoMainWindow::closeEvent(QCloseEvent* event) {
+  // The run and the reveal end here; a worker, a timer or a late sound end
+  // never reaches the window again.
+  endPick();
+  simTimer_->stop();
+  pickAfterStop_.reset();
+  simulator_.reset();
   closeOtherWindows(this);
   model_.datGameData.closeReadView();
   event->accept();
+}
+
+void LottoMainWindow::enableButton(const char* name, bool on) {
+  if (QPushButton* b = button(text(name))) b->setEnabled(on);
+}
+
+QWidget* LottoMainWindow::shape(int ball) const {
+  return control(QStringLiteral("Shape1_%1").arg(ball));
+}
+
+void LottoMainWindow::setSimulatorOptions(const LottoSimulator::Options& options) {
+  if (!simulator_) return;
+  const SimulatorState state = simulator_->simulatorState();
+  if (state != SimulatorState::NotReady && state != SimulatorState::Ready) return;
+  simulator_ = std::make_unique<LottoSimulator>(profile_, services_->random, options);
+  if (state == SimulatorState::Ready) simulator_->historyLoaded();
+}
+
+void LottoMainWindow::setReportPrinter(std::unique_ptr<ReportPrinter> printer) {
+  printer_ = std::move(printer);
+}
+
+bool LottoMainWindow::pickRunning() const {
+  return pick_.has_value();
+}
+
+// --- simulator ---
+
+void LottoMainWindow::Command1Click() {
+  if (!simulator_ || pick_) return;
+  const LottoSimulator::StartResult result = simulator_->StartSimulation();
+  if (!result.started) return;
+  if (result.gamesText) games_->setText(text(*result.gamesText));
+  applySimulatorButtons(true);
+  startPolling();
+}
+
+void LottoMainWindow::ContinueClick() {
+  if (!simulator_ || pick_) return;
+  if (!simulator_->ContinueSimulation()) return;
+  applySimulatorButtons(true);
+  startPolling();
+}
+
+void LottoMainWindow::QuitClick() {
+  if (!simulator_ || pick_ || simulator_->simulatorState() != SimulatorState::Running) return;
+  simulator_->StopSimulation();
+  // Stopping: all three off for the moment until the workers park.
+  applySimulatorButtons(false);
+  simTimer_->start(kStopPollMs);
+}
+
+void LottoMainWindow::startPolling() {
+  simTimer_->start(kSimulationPollMs);
+}
+
+void LottoMainWindow::simulationTick() {
+  if (!simulator_) {
+    simTimer_->stop();
+    return;
+  }
+  const LottoSimulator::Tick tick = simulator_->poll();
+  if (tick.progressText) games_->setText(text(*tick.progressText));
+  if (tick.finished) {
+    simTimer_->stop();
+    showSimulationResults();
+    return;
+  }
+  const SimulatorState state = simulator_->simulatorState();
+  if (state != SimulatorState::Running && state != SimulatorState::Stopping) simTimer_->stop();
+}
+
+void LottoMainWindow::showSimulationResults() {
+  applySimulatorButtons(true);
+  enableButton("History", true);
+  if (simulator_->state().simCapReached) {
+    // The results come after the message is dismissed.
+    message(kSimulationCapMessage, PromptIcon::None);
+    if (!simulator_) return;  // the window closed meanwhile
+    simulator_->capMessageShown();
+  }
+  showView(simulationResultsView(profile_, simulator_->state(), model_.stats));
+  emit simulationResultsShown();
+
+  if (pickAfterStop_) {
+    const PickKind kind = *pickAfterStop_;
+    pickAfterStop_.reset();
+    runPick(kind);
+  }
+}
+
+void LottoMainWindow::applySimulatorButtons(bool withFocus) {
+  quinova::applySimulatorButtons(simulator_->buttons(), button(QStringLiteral("Command1")),
+                                 button(QStringLiteral("Quit")), button(QStringLiteral("Continue")),
+                                 withFocus);
+}
+
+// --- Quick Pick and Super Pick ---
+
+void LottoMainWindow::QuickPickDraw() {
+  runPick(PickKind::Quick);
+}
+
+void LottoMainWindow::SuperPickDraw() {
+  runPick(PickKind::Super);
+}
+
+void LottoMainWindow::runPick(PickKind kind) {
+  if (!simulator_ || pick_ || !model_.stats.historyLoaded) return;
+  if (simulator_->simulatorState() == SimulatorState::Stopping) {
+    pickAfterStop_ = kind;
+    return;
+  }
+  Pick pick;
+  pick.pick = kind == PickKind::Quick
+                  ? quinova::QuickPickDraw(profile_, model_.stats, services_->random)
+                  : quinova::SuperPickDraw(profile_, model_.stats, services_->random).pick;
+  const auto find = [this](const std::string& name) { return button(text(name)); };
+  pickLock_->lock(pick.pick.controls, find);
+  pick.simulatorAtPress = simulator_->simulatorState();
+  if (pick.simulatorAtPress == SimulatorState::Running) {
+    // The run holds still while the pick is shown.
+    simulator_->pauseForPick();
+    simTimer_->stop();
+    pick.pausedRun = true;
+  }
+
+  for (const int ball : pick.pick.hiddenBalls) {
+    if (QWidget* circle = shape(ball)) circle->hide();
+    ballLabels_[static_cast<std::size_t>(ball)]->hide();
+  }
+  if (pick.pick.hidesExtraCaption) {
+    if (QWidget* caption = control(QStringLiteral("Label2"))) caption->hide();
+  }
+  list1_->setRows({});
+  if (list2_) list2_->setRows({});
+  title_->setText(text(pick.pick.view.title));
+  hint_->setText(text(pick.pick.view.hint));
+  games_->setText(text(pick.pick.gamesText));
+
+  std::vector<bool> pauses;
+  for (const RevealStep& step : pick.pick.reveal) pauses.push_back(step.pauseAfter);
+  pick_ = std::move(pick);
+  reveal_->start(
+      std::move(pauses), [this](std::size_t step) { showPickBall(step); }, [this] { finishPick(); });
+}
+
+void LottoMainWindow::showPickBall(std::size_t step) {
+  const RevealStep& ball = pick_->pick.reveal[step];
+  QLabel* label = ballLabels_[static_cast<std::size_t>(ball.ball)];
+  label->setText(text(ball.text));
+  if (QWidget* circle = shape(ball.ball)) circle->show();
+  if (ball.showsExtraCaption) {
+    if (QWidget* caption = control(QStringLiteral("Label2"))) caption->show();
+  }
+  label->show();
+  label->raise();
+  // Painted now, so the ball is on the screen while its sound plays.
+  QRect area = label->geometry();
+  if (QWidget* circle = shape(ball.ball)) area = area.united(circle->geometry());
+  if (ball.showsExtraCaption) {
+    if (QWidget* caption = control(QStringLiteral("Label2"))) area = area.united(caption->geometry());
+  }
+  centralWidget()->repaint(area);
+}
+
+void LottoMainWindow::finishPick() {
+  Pick pick = std::move(*pick_);
+  pick_.reset();
+  list1_->setRows(rowTexts(pick.pick.view.list1));
+  if (list2_) list2_->setRows(rowTexts(pick.pick.view.list2));
+  const auto find = [this](const std::string& name) { return button(text(name)); };
+  const bool sameState = simulator_ && simulator_->simulatorState() == pick.simulatorAtPress;
+  pickLock_->release(find, sameState);
+  if (!sameState && simulator_) applySimulatorButtons(false);
+  if (pick.pausedRun && simulator_) {
+    simulator_->resumeAfterPick();
+    startPolling();
+  }
+  emit pickShown();
+}
+
+void LottoMainWindow::endPick() {
+  reveal_->cancel();
+  pick_.reset();
+}
+
+// --- dialogs, print, help ---
+
+void LottoMainWindow::EnterResultsClick() {
+  showEnterResults(*this);
+}
+
+void LottoMainWindow::mnuByDateClick() {
+  showSearchResults(*this);
+}
+
+void LottoMainWindow::mnuFPrintClick() {
+  if (!printer_) return;
+  printLottoSummary(this, *services_->prompts, *printer_, profile_, model_.stats);
+}
+
+void LottoMainWindow::mnuHPBClick() {
+  openHelpPage(*services_, profile_, this);
+}
+
+void LottoMainWindow::mnuHAboutClick() {
+  showAbout(this, profile_, windowIcon());
 }
 
 void LottoMainWindow::pressCancelButton() {

@@ -13,23 +13,35 @@
 // list columns, the read view opened (with the missing-file question or the
 // failure message), focus on History.
 //
-// Hooks for the work that arrives later (simulator, picks, dialogs, print,
-// help, About): model() for the state, services() for the outside world,
-// control()/button()/menuAction() for the controls by design name (their
-// clicked/triggered signals have no handlers yet), showView() to put up a
-// view, markHistoryStale() for the results-entry dialog, and the signals
-// historyShown() and historyStaleMarked().
+// The simulator (lotto/simulator.h) runs on worker threads; the window
+// starts, stops and continues it and polls its count with simTimer_, never
+// waiting on a worker. Stop's results are ranked and shown on the tick that
+// sees the workers parked. Quick Pick and Super Pick (lotto/quick_pick.h,
+// lotto/super_pick.h) are drawn at once and revealed by a BallReveal
+// (shell/ball_reveal.h): sound, then the pause, from the event loop, with no
+// nested event loop. During a run a pick pauses the workers and resumes them
+// at its end. Closing the window ends the run and any reveal.
+//
+// The window is the dialogs' DialogHost (dialogs/widgets/dialog_host.h):
+// Enter Results and Search open them, and an append marks the history stale.
+// Print hands the winning-number summary to a ReportPrinter (replaceable for
+// tests); Help, About and the logo go through shell/launches.h and
+// shell/about_window.h.
 
 #include <QMainWindow>
 #include <QPointer>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/game_profile.h"
+#include "dialogs/widgets/dialog_host.h"
 #include "lotto/drawing_detail.h"
 #include "lotto/lotto_views.h"
+#include "lotto/quick_pick.h"
+#include "lotto/simulator.h"
 #include "lotto/widgets/lotto_model.h"
 #include "lotto/widgets/lotto_window_design.h"
 #include "lotto/widgets/view_game.h"
@@ -39,12 +51,16 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace quinova {
 
+class BallReveal;
+class PickControlsLock;
 class ReportListView;
+class ReportPrinter;
 
-class LottoMainWindow : public QMainWindow {
+class LottoMainWindow : public QMainWindow, public DialogHost {
   Q_OBJECT
  public:
   // folder: the working folder holding the game's history file.
@@ -52,12 +68,23 @@ class LottoMainWindow : public QMainWindow {
                   std::filesystem::path folder, QWidget* parent = nullptr);
   ~LottoMainWindow() override;
 
-  const GameProfile& profile() const { return profile_; }
+  const GameProfile& profile() const override { return profile_; }
   const LottoWindowDesign& design() const { return design_; }
   LottoModel& model() { return model_; }
-  Services& services() { return *services_; }
+  Services& services() override { return *services_; }
   // The working folder that holds the game's history file.
-  std::filesystem::path historyFolder() const { return model_.datGameData.folder(); }
+  std::filesystem::path historyFolder() const override { return model_.datGameData.folder(); }
+  QWidget* hostWindow() override { return this; }
+
+  // The simulator of this window; nullptr once the window has closed.
+  const LottoSimulator* simulator() const { return simulator_.get(); }
+  // A smaller cap or another thread count (tests). Only before the first
+  // Start; later calls are ignored.
+  void setSimulatorOptions(const LottoSimulator::Options& options);
+  // The printer the print entry hands its report to (the desktop's by default).
+  void setReportPrinter(std::unique_ptr<ReportPrinter> printer);
+  // A Quick Pick or Super Pick is being revealed.
+  bool pickRunning() const;
 
   // Controls by their design name: "Command1", "History", "Label1_0",
   // "ListView1", "Games", ...; nullptr when the program has no such control.
@@ -88,9 +115,25 @@ class LottoMainWindow : public QMainWindow {
   // Double click on a list: the drawing of the selected row's date.
   void ShowDrawingOfDate(DetailList from);
 
+  // Start / Re-Start, Stop and Continue of the simulator.
+  void Command1Click();
+  void QuitClick();
+  void ContinueClick();
+  // The pick buttons: draw at once, then reveal ball by ball.
+  void QuickPickDraw();
+  void SuperPickDraw();
+  // Enter Results and Search > by date.
+  void EnterResultsClick();
+  void mnuByDateClick();
+  // File > print: the question, then the winning-number summary.
+  void mnuFPrintClick();
+  // Help > help page (F1) and Help > About.
+  void mnuHPBClick();
+  void mnuHAboutClick();
+
   // Called by the results-entry dialog after it appended a drawing: the
   // next History press reloads.
-  void markHistoryStale();
+  void markHistoryStale() override;
 
   // Exit and File > Exit: close every window and end the program. Tests
   // replace the ending (QCoreApplication::quit by default).
@@ -102,6 +145,10 @@ class LottoMainWindow : public QMainWindow {
   void historyShown();
   // After markHistoryStale().
   void historyStaleMarked();
+  // The results of a Stop (or of the cap) are on screen.
+  void simulationResultsShown();
+  // A pick has been revealed, its rows listed and the buttons restored.
+  void pickShown();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -115,6 +162,20 @@ class LottoMainWindow : public QMainWindow {
   void showHistoryOrigin();
   void pressCancelButton();
   void message(const std::string& text, PromptIcon icon);
+  void enableButton(const char* name, bool on);
+  QWidget* shape(int ball) const;
+
+  // Simulator
+  void applySimulatorButtons(bool withFocus);
+  void startPolling();
+  void simulationTick();
+  void showSimulationResults();
+  // Picks
+  enum class PickKind { Quick, Super };
+  void runPick(PickKind kind);
+  void showPickBall(std::size_t step);
+  void finishPick();
+  void endPick();
 
   const GameProfile& profile_;
   const LottoWindowDesign& design_;
@@ -130,6 +191,24 @@ class LottoMainWindow : public QMainWindow {
   QLabel* panels_[3] = {nullptr, nullptr, nullptr};
   QPointer<ViewGame> viewGame_;
   std::function<void()> endProgram_;
+  std::unique_ptr<ReportPrinter> printer_;
+
+  // Declared after services_ (its random source, sound and clock): destroyed
+  // first, which ends a run, joins the workers and drops any reveal.
+  std::unique_ptr<LottoSimulator> simulator_;
+  QTimer* simTimer_ = nullptr;
+  // A pick pressed in the moment between Stop and the workers parking runs
+  // right after the results, as it would after a finished Stop.
+  std::optional<PickKind> pickAfterStop_;
+
+  struct Pick {
+    LottoPick pick;
+    SimulatorState simulatorAtPress = SimulatorState::NotReady;
+    bool pausedRun = false;
+  };
+  std::optional<Pick> pick_;
+  std::unique_ptr<PickControlsLock> pickLock_;
+  std::unique_ptr<BallReveal> reveal_;
 };
 
 }  // namespace quinova
