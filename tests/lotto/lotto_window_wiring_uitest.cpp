@@ -219,15 +219,25 @@ class LottoWindowWiringTest : public QObject {
     QVERIFY(h.fakes.prompts->shown.empty());
   }
 
-  void aboutCarriesTheWindowsIcon() {
+  void aboutOpensOnceWithTheWindowsIcon() {
     LottoWindowHarness h(GameId::Hexavix);
     LottoMainWindow& w = h.open();
     w.menuAction(QStringLiteral("mnuHAbout"))->trigger();
     w.menuAction(QStringLiteral("mnuHAbout"))->trigger();
-    int shown = 0;
+    std::vector<QWidget*> shown;
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (qobject_cast<AboutWindow*>(top) && top->isVisible()) ++shown;
-    QCOMPARE(shown, 1);
+      if (qobject_cast<AboutWindow*>(top) && top->isVisible()) shown.push_back(top);
+    QCOMPARE(shown.size(), std::size_t{1});
+    QCOMPARE(shown.front()->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
+             QStringLiteral("Version 2.1e"));
+    QCOMPARE(shown.front()->findChild<QLabel*>(QStringLiteral("lblAppName"))->text(),
+             QStringLiteral("VR Lotto"));
+    const QLabel* icon = shown.front()->findChild<QLabel*>(QStringLiteral("Image1"));
+    QVERIFY(icon);
+    const QPixmap picture = icon->pixmap();
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.toImage(), w.windowIcon().pixmap(picture.size()).toImage());
+    shown.front()->close();
   }
 
   // Closing the main window closes the dialogs, About and the drawing window.

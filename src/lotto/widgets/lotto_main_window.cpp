@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -51,6 +52,16 @@ constexpr int kNonClientWidthTwips = 120;
 // microseconds, so the results follow the press at once).
 constexpr int kSimulationPollMs = 50;
 constexpr int kStopPollMs = 1;
+
+// The width a column's widest cell needs, with the cell's margins.
+int textWidth(const ReportListView* list, int column) {
+  constexpr int kCellMargins = 8;
+  const QFontMetrics metrics(list->font());
+  int widest = 0;
+  for (int r = 0; r < list->rowCount(); ++r)
+    widest = std::max(widest, metrics.horizontalAdvance(list->cellText(r, column)));
+  return widest + kCellMargins;
+}
 
 std::vector<QStringList> rowTexts(const std::vector<LottoListRow>& rows) {
   std::vector<QStringList> out;
@@ -206,6 +217,11 @@ void LottoMainWindow::buildControls() {
     bottom = std::max(bottom, child->geometry().bottom() + 1);
   central->setFixedSize(twipsToPixels(design_.windowWidth - kNonClientWidthTwips),
                         bottom + twipsToPixels(kBottomMarginTwips));
+  // Games reaches to the right edge of the window: a count in the billions
+  // is wider than its design box in the local stand-in fonts, and nothing
+  // stands to its right.
+  games_->setFixedWidth(
+      std::max(games_->width(), central->width() - games_->x() - twipsToPixels(kBottomMarginTwips)));
 
   connect(button(QStringLiteral("History")), &QPushButton::clicked, this, &LottoMainWindow::HistoryClick);
   connect(button(QStringLiteral("Overdue")), &QPushButton::clicked, this, &LottoMainWindow::OverdueClick);
@@ -306,6 +322,37 @@ void LottoMainWindow::setListColumns() {
   };
   list1_->setColumns(columns(design_.list1Columns));
   if (list2_) list2_->setColumns(columns(design_.list2Columns));
+  for (ReportListView* list : {list1_, list2_}) {
+    if (!list) continue;
+    std::vector<int>& widths = list == list1_ ? designWidths1_ : designWidths2_;
+    widths.clear();
+    for (int c = 0; c < list->columnCount(); ++c) widths.push_back(list->columnWidth(c));
+  }
+}
+
+void LottoMainWindow::fitWonColumn(ReportListView* list, const std::vector<int>& designWidths) {
+  for (int c = 0; c < static_cast<int>(designWidths.size()); ++c)
+    list->setColumnWidth(c, designWidths[static_cast<std::size_t>(c)]);
+  if (designWidths.size() < 3 || list->rowCount() == 0) return;
+  // A simulated count can be wider than Won in the local stand-in fonts.
+  // The room comes from what the list leaves free on the right, then from
+  // Number and Last Date down to what their header and texts need.
+  int missing = textWidth(list, 1) - list->columnWidth(1);
+  if (missing <= 0) return;
+  const int used = list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2);
+  const int free = std::max(list->viewport()->width() - used, 0);
+  int grow = std::min(missing, free);
+  missing -= grow;
+  const QFontMetrics header(list->header()->font());
+  for (const int c : {0, 2}) {
+    const int needs =
+        std::max(textWidth(list, c), header.horizontalAdvance(list->headerItem()->text(c)) + 12);
+    const int take = std::min(missing, std::max(list->columnWidth(c) - needs, 0));
+    list->setColumnWidth(c, list->columnWidth(c) - take);
+    missing -= take;
+    grow += take;
+  }
+  list->setColumnWidth(1, list->columnWidth(1) + grow);
 }
 
 QWidget* LottoMainWindow::control(const QString& name) const {
@@ -336,7 +383,11 @@ void LottoMainWindow::showView(const LottoView& view) {
   }
   if (QWidget* caption = control(QStringLiteral("Label2"))) caption->show();
   list1_->setRows(rowTexts(view.list1));
-  if (list2_) list2_->setRows(rowTexts(view.list2));
+  fitWonColumn(list1_, designWidths1_);
+  if (list2_) {
+    list2_->setRows(rowTexts(view.list2));
+    fitWonColumn(list2_, designWidths2_);
+  }
   if (view.games) games_->setText(text(*view.games));
 }
 

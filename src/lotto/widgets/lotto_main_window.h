@@ -158,6 +158,8 @@ class LottoMainWindow : public QMainWindow, public DialogHost {
   void buildMenus();
   void buildStatusBar();
   void setListColumns();
+  // Back to the design's column widths, Won widened when its texts need it.
+  void fitWonColumn(ReportListView* list, const std::vector<int>& designWidths);
   // Marks a synthetic sample history in status bar panel 2.
   void showHistoryOrigin();
   void pressCancelButton();
@@ -188,6 +190,8 @@ class LottoMainWindow : public QMainWindow, public DialogHost {
   QLabel* games_ = nullptr;
   ReportListView* list1_ = nullptr;
   ReportListView* list2_ = nullptr;
+  std::vector<int> designWidths1_;
+  std::vector<int> designWidths2_;
   QLabel* panels_[3] = {nullptr, nullptr, nullptr};
   QPointer<ViewGame> viewGame_;
   std::function<void()> endProgram_;
