@@ -670,7 +670,11 @@ void LottoMainWindow::finishPick() {
   Pick pick = std::move(*pick_);
   pick_.reset();
   list1_->setRows(rowTexts(pick.pick.view.list1));
-  if (list2_) list2_->setRows(rowTexts(pick.pick.view.list2));
+  fitWonColumn(list1_, designWidths1_);
+  if (list2_) {
+    list2_->setRows(rowTexts(pick.pick.view.list2));
+    fitWonColumn(list2_, designWidths2_);
+  }
   const auto find = [this](const std::string& name) { return button(text(name)); };
   const bool sameState = simulator_ && simulator_->simulatorState() == pick.simulatorAtPress;
   pickLock_->release(find, sameState);
