@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <set>
@@ -57,12 +58,14 @@ TEST_P(DigitGames, EveryDigitPositionIsUniform) {
 TEST_P(DigitGames, KernelCountsEveryStraightNumberUniformly) {
   const GameProfile& p = profile();
   const auto kernel = makeDigitKernel(p);
-  ASSERT_EQ(kernel->tallySize(), static_cast<std::size_t>(straightNumberCount(p)));
-  std::vector<std::uint32_t> tallies(kernel->tallySize(), 0);
+  const auto size = static_cast<std::size_t>(straightNumberCount(p));
+  ASSERT_EQ(kernel->tallySize(), size);
+  std::vector<std::uint32_t> all(kernel->tallySize(), 0);
   RandomSource random(43);
   const std::uint32_t batches = four() ? 1500 : 300;  // about 150 and 300 a number
-  for (std::uint32_t b = 0; b < batches; ++b) kernel->simulate(random, 1000, tallies.data());
-  kernel->simulate(random, 3, tallies.data());  // a batch of a length no group divides
+  for (std::uint32_t b = 0; b < batches; ++b) kernel->simulate(random, 1000, all.data());
+  kernel->simulate(random, 3, all.data());  // a batch of a length no group divides
+  const std::vector<std::uint32_t> tallies(all.begin(), all.begin() + static_cast<long>(size));
   const std::vector<std::int64_t> counts(tallies.begin(), tallies.end());
   EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), std::int64_t{0}), std::int64_t{batches} * 1000 + 3);
   EXPECT_LT(chiSquare(counts), generousBound(counts.size() - 1));
@@ -74,6 +77,25 @@ TEST_P(DigitGames, KernelCountsEveryStraightNumberUniformly) {
   EXPECT_EQ(std::accumulate(digitCounts.begin(), digitCounts.end(), std::int64_t{0}),
             (std::int64_t{batches} * 1000 + 3) * p.ballCount);
   EXPECT_LT(chiSquare(digitCounts), generousBound(9));
+}
+
+TEST_P(DigitGames, KernelCountsDoNotDependOnBatchLengths) {
+  // Several straight numbers share a random value; however the drawings are
+  // cut into calls (in multiples of twenty, so both runs take the same values
+  // from the generator), the counts must come out the same.
+  const GameProfile& p = profile();
+  const auto kernel = makeDigitKernel(p);
+  const std::uint32_t lengths[] = {70000, 1000, 65540, 20, 131080};
+  std::vector<std::uint32_t> pieces(kernel->tallySize(), 0), whole(kernel->tallySize(), 0);
+  RandomSource ra(50), rb(50);
+  std::uint32_t total = 0;
+  for (std::uint32_t n : lengths) {
+    kernel->simulate(ra, n, pieces.data());
+    total += n;
+  }
+  kernel->simulate(rb, total, whole.data());
+  EXPECT_EQ(pieces, whole);
+  EXPECT_EQ(std::accumulate(pieces.begin(), pieces.end(), std::int64_t{0}), total);
 }
 
 TEST(DigitCounts, FollowFromTheStraightNumbers) {
