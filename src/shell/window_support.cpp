@@ -4,8 +4,11 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStatusBar>
 #include <algorithm>
 
 namespace quinova {
@@ -137,6 +140,33 @@ void BallShape::paintEvent(QPaintEvent*) {
   painter.setBrush(fill_);
   const qreal inset = borderWidth_ / 2.0 + 0.5;
   painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+void installHistoryStatusBar(QMainWindow* window, const QFont& font, int heightPx, QLabel* (&panels)[3]) {
+  auto* bar = new QStatusBar(window);
+  bar->setObjectName(QStringLiteral("StatusBar1"));
+  bar->setSizeGripEnabled(false);
+  bar->setFixedHeight(heightPx);
+  const QString initial[3] = {QStringLiteral("First Game in History:"), QString(),
+                              QStringLiteral("Last Game in History:")};
+  for (int i = 0; i < 3; ++i) {
+    auto* panel = new QLabel(initial[i], bar);
+    panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+    panel->setFont(font);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panels[i] = panel;
+  }
+  const int dated =
+      QFontMetrics(font).horizontalAdvance(QStringLiteral("First Game in History: 12/31/2099 ")) + 8;
+  panels[0]->setMinimumWidth(dated);
+  panels[2]->setMinimumWidth(dated);
+  panels[1]->setAlignment(Qt::AlignCenter);
+  panels[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  bar->addWidget(panels[0]);
+  bar->addWidget(panels[1], 1);
+  bar->addWidget(panels[2]);
+  window->setStatusBar(bar);
 }
 
 }  // namespace quinova

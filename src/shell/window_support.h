@@ -6,7 +6,8 @@
 // - ReportListView, a list in report view with column headers that tells a
 //   click on a row and a double click anywhere on it;
 // - BallShape, a filled circle with a border;
-// - showSingleWindow, for windows that exist at most once.
+// - showSingleWindow, for windows that exist at most once;
+// - installHistoryStatusBar, the three-panel status bar of both main windows.
 // Closing every other window newest first is in shell/window_closing.h
 // (closeOtherWindows), centring a window in shell/shell_layout.h.
 
@@ -17,6 +18,9 @@
 #include <QStringList>
 #include <QTreeWidget>
 #include <QWidget>
+
+class QLabel;
+class QMainWindow;
 #include <span>
 #include <vector>
 
@@ -117,5 +121,11 @@ W* showSingleWindow(QPointer<W>& slot, Make make) {
   slot->activateWindow();
   return slot;
 }
+
+// The main windows' status bar `StatusBar1`: panels 1 and 3 ("First Game in
+// History:", "Last Game in History:") wide enough for any date, panel 2 takes
+// what the window's fixed width leaves (a longer text is cut there, never
+// widening the window). The panels come back through `panels`.
+void installHistoryStatusBar(QMainWindow* window, const QFont& font, int heightPx, QLabel* (&panels)[3]);
 
 }  // namespace quinova

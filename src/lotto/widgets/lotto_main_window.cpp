@@ -281,34 +281,7 @@ void LottoMainWindow::buildMenus() {
 }
 
 void LottoMainWindow::buildStatusBar() {
-  auto* bar = new QStatusBar(this);
-  bar->setObjectName(QStringLiteral("StatusBar1"));
-  bar->setSizeGripEnabled(false);
-  bar->setFixedHeight(twipsToPixels(kStatusBarHeight));
-  const QFont font = designFont(kListFont);
-  const QString initial[3] = {QStringLiteral("First Game in History:"), QString(),
-                              QStringLiteral("Last Game in History:")};
-  for (int i = 0; i < 3; ++i) {
-    auto* panel = new QLabel(initial[i], bar);
-    panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-    panel->setFont(font);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Sunken);
-    panels_[i] = panel;
-  }
-  // Panels 1 and 3 hold their text with any date; panel 2 takes the rest, so
-  // panel 3 ends at the right edge.
-  const int dated =
-      QFontMetrics(font).horizontalAdvance(QStringLiteral("First Game in History: 12/31/2099 ")) + 8;
-  panels_[0]->setMinimumWidth(dated);
-  panels_[2]->setMinimumWidth(dated);
-  panels_[1]->setAlignment(Qt::AlignCenter);
-  // Whatever panel 2 says, the window keeps its design width.
-  panels_[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  bar->addWidget(panels_[0]);
-  bar->addWidget(panels_[1], 1);
-  bar->addWidget(panels_[2]);
-  setStatusBar(bar);
+  installHistoryStatusBar(this, designFont(kListFont), twipsToPixels(kStatusBarHeight), panels_);
 }
 
 void LottoMainWindow::setListColumns() {
