@@ -1,6 +1,7 @@
 #include "core/simulation_runner.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "core/number_format.h"
 
@@ -10,14 +11,19 @@ namespace quinova {
 // writes never slow another down.
 struct alignas(64) SimulationRunner::Worker {
   RandomSource random;
-  // Padded on both sides for the same reason; tallies start at kPad.
-  static constexpr std::size_t kPad = 16;
-  std::vector<std::uint32_t> storage;
+  // Padded on both sides for the same reason; the workspace starts at kPad.
+  static constexpr std::size_t kPad = 64;
+  std::vector<std::byte> storage;
   alignas(64) std::atomic<std::int64_t> done{0};
 
-  std::uint32_t* tallies() { return storage.data() + kPad; }
-  const std::uint32_t* tallies() const { return storage.data() + kPad; }
+  void* workspace() { return storage.data() + kPad; }
+  const void* workspace() const { return storage.data() + kPad; }
 };
+
+void SimulationKernel::addTallies(const void* workspace, std::int64_t* sum) const {
+  const auto* tallies = static_cast<const std::uint32_t*>(workspace);
+  for (std::size_t i = 0; i < tallySize(); ++i) sum[i] += tallies[i];
+}
 
 SimulationRunner::SimulationRunner(std::unique_ptr<const SimulationKernel> kernel, const RandomSource& seed,
                                    Options options)
@@ -29,7 +35,7 @@ SimulationRunner::SimulationRunner(std::unique_ptr<const SimulationKernel> kerne
     auto worker = std::make_unique<Worker>();
     stream.jump();
     worker->random = stream;
-    worker->storage.assign(kernel_->tallySize() + 2 * Worker::kPad, 0);
+    worker->storage.assign(kernel_->workspaceBytes() + 2 * Worker::kPad, std::byte{0});
     workers_.push_back(std::move(worker));
   }
 }
@@ -97,7 +103,7 @@ bool SimulationRunner::reset() {
     return false;
   std::lock_guard lock(mutex_);
   for (auto& worker : workers_) {
-    std::fill(worker->storage.begin(), worker->storage.end(), 0u);
+    std::fill(worker->storage.begin(), worker->storage.end(), std::byte{0});
     worker->done.store(0, std::memory_order_relaxed);
   }
   claimed_.store(0, std::memory_order_relaxed);
@@ -136,10 +142,7 @@ std::vector<std::int64_t> SimulationRunner::tallies() const {
   const RunnerStatus s = status();
   if (s.phase != RunnerPhase::Idle && !s.settled()) return {};
   std::vector<std::int64_t> sum(kernel_->tallySize(), 0);
-  for (const auto& worker : workers_) {
-    const std::uint32_t* t = worker->tallies();
-    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += t[i];
-  }
+  for (const auto& worker : workers_) kernel_->addTallies(worker->workspace(), sum.data());
   return sum;
 }
 
@@ -175,7 +178,7 @@ void SimulationRunner::drawBatches(Worker& worker) {
   // two cores fight over the budget's cache line. A worker told to park hands
   // back what it has not drawn, so the budget again equals the drawings done.
   constexpr std::int64_t kBatchesPerClaim = 64;
-  std::uint32_t* tallies = worker.tallies();
+  void* workspace = worker.workspace();
   while (!hold_.load(std::memory_order_relaxed)) {
     std::int64_t first = claimed_.load(std::memory_order_relaxed);
     std::int64_t left = 0;
@@ -189,7 +192,7 @@ void SimulationRunner::drawBatches(Worker& worker) {
         return;
       }
       const auto n = static_cast<std::uint32_t>(std::min<std::int64_t>(options_.batch, left));
-      kernel_->simulate(worker.random, n, tallies);
+      kernel_->simulate(worker.random, n, workspace);
       worker.done.store(worker.done.load(std::memory_order_relaxed) + n, std::memory_order_release);
       left -= n;
     }

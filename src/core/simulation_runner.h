@@ -53,14 +53,21 @@ namespace quinova {
 // pause takes effect, only at such a point.
 inline constexpr std::uint32_t kSimulationBatch = 1000;
 
-// One game's drawing rule, run by the workers a batch at a time.
+// One game's drawing rule, run by the workers a batch at a time. Each worker
+// keeps its counts in a workspace of its own, zeroed at the start of a run;
+// by default one std::uint32_t per tally, but a kernel may lay its workspace
+// out otherwise (smaller, to stay in the cache) and read it out itself.
 class SimulationKernel {
  public:
   virtual ~SimulationKernel() = default;
-  // Entries of the tally array a worker keeps.
+  // Entries of the run's tallies.
   virtual std::size_t tallySize() const = 0;
-  // Draws `drawings` simulated drawings and adds them to `tallies`.
-  virtual void simulate(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) const = 0;
+  // Bytes of a worker's workspace.
+  virtual std::size_t workspaceBytes() const { return tallySize() * sizeof(std::uint32_t); }
+  // Draws `drawings` simulated drawings and counts them in `workspace`.
+  virtual void simulate(RandomSource& random, std::uint32_t drawings, void* workspace) const = 0;
+  // Adds the counts of a workspace to `sum` (tallySize() entries).
+  virtual void addTallies(const void* workspace, std::int64_t* sum) const;
 };
 
 enum class RunnerPhase {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/compact_tallies.h"
 #include "core/number_format.h"
 #include "digit/digit_views.h"
 
@@ -38,28 +39,50 @@ inline void drawStraights(RandomSource& random, std::uint32_t (&out)[M]) {
   }
 }
 
+// Counts in plain 32-bit slots of the workspace.
+class PlainTallies {
+ public:
+  static constexpr std::size_t workspaceBytes(std::size_t slots) { return slots * sizeof(std::uint32_t); }
+  PlainTallies(void* workspace, std::size_t) : slots_(static_cast<std::uint32_t*>(workspace)) {}
+  void add(std::size_t slot) { ++slots_[slot]; }
+  std::int64_t count(std::size_t slot) const { return slots_[slot]; }
+
+ private:
+  std::uint32_t* slots_;
+};
+
 // ternavix takes five straight numbers from a value (10^15 of 2^64: a value
 // is rejected about once in twenty thousand), tetravix four (10^16).
-template <std::uint64_t Range, int PerValue>
+// tetravix keeps its counts in 16 bits with carries (CompactTallies): its
+// 10,000 counts then stay in the first-level cache beside the other worker's.
+// ternavix's 1,000 plain counts take 4 KB and stay there anyway.
+template <std::uint64_t Range, int PerValue, class Tallies>
 class DigitKernel final : public SimulationKernel {
  public:
   std::size_t tallySize() const override { return Range; }
+  std::size_t workspaceBytes() const override { return Tallies::workspaceBytes(Range); }
 
-  void simulate(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) const override {
+  void simulate(RandomSource& random, std::uint32_t drawings, void* workspace) const override {
+    Tallies tallies(workspace, Range);
     RandomSource local = random;
     std::uint32_t d = 0;
     for (; d + PerValue <= drawings; d += PerValue) {
       std::uint32_t n[PerValue];
       drawStraights<Range, PerValue>(local, n);
 #pragma GCC unroll 8
-      for (int m = 0; m < PerValue; ++m) ++tallies[n[m]];
+      for (int m = 0; m < PerValue; ++m) tallies.add(n[m]);
     }
     for (; d < drawings; ++d) {
       std::uint32_t n[1];
       drawStraights<Range, 1>(local, n);
-      ++tallies[n[0]];
+      tallies.add(n[0]);
     }
     random = local;
+  }
+
+  void addTallies(const void* workspace, std::int64_t* sum) const override {
+    const Tallies tallies(const_cast<void*>(workspace), Range);
+    for (std::size_t n = 0; n < Range; ++n) sum[n] += tallies.count(n);
   }
 };
 
@@ -117,8 +140,8 @@ void SimulateDigitDrawing(DigitSimulationState& state, const GameProfile& profil
 }
 
 std::unique_ptr<SimulationKernel> makeDigitKernel(const GameProfile& profile) {
-  if (fourDigits(profile)) return std::make_unique<DigitKernel<10000, 4>>();
-  return std::make_unique<DigitKernel<1000, 5>>();
+  if (fourDigits(profile)) return std::make_unique<DigitKernel<10000, 4, CompactTallies>>();
+  return std::make_unique<DigitKernel<1000, 5, PlainTallies>>();
 }
 
 std::array<std::int64_t, 10> digitCountsFromStraights(const GameProfile& profile,

@@ -63,7 +63,8 @@ std::vector<int> drawSimulatedDigits(const GameProfile& profile, RandomSource& r
 // One simulated drawing added to the counts and to simCount.
 void SimulateDigitDrawing(DigitSimulationState& state, const GameProfile& profile, RandomSource& random);
 
-// Tallies: one slot per straight number.
+// Tallies: one slot per straight number. tetravix's workspace holds
+// CompactTallies (16-bit counts with carries), ternavix's plain 32-bit counts.
 std::unique_ptr<SimulationKernel> makeDigitKernel(const GameProfile& profile);
 
 // Straight counts to digit counts: each straight number adds its count once

@@ -222,7 +222,8 @@ class DepositKernel final : public SimulationKernel {
  public:
   std::size_t tallySize() const override { return kTallySize<Rule>; }
 
-  void simulate(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) const override {
+  void simulate(RandomSource& random, std::uint32_t drawings, void* workspace) const override {
+    auto* tallies = static_cast<std::uint32_t*>(workspace);
     RandomSource local = random;  // kept in registers across the loop
     forEachDrawing<Rule>(local, drawings,
                          [&](const Ranks<Rule>& r) { tallyDrawing<Rule, DepositSelect>(r, tallies); });
@@ -277,7 +278,8 @@ template <class Rule>
 class ByteMaskKernel final : public SimulationKernel {
  public:
   std::size_t tallySize() const override { return kTallySize<Rule>; }
-  void simulate(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) const override {
+  void simulate(RandomSource& random, std::uint32_t drawings, void* workspace) const override {
+    auto* tallies = static_cast<std::uint32_t*>(workspace);
     simulateByteMasks<Rule>(random, drawings, tallies);
   }
 };
@@ -287,7 +289,8 @@ template <class Rule>
 class PortableKernel final : public SimulationKernel {
  public:
   std::size_t tallySize() const override { return kTallySize<Rule>; }
-  void simulate(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) const override {
+  void simulate(RandomSource& random, std::uint32_t drawings, void* workspace) const override {
+    auto* tallies = static_cast<std::uint32_t*>(workspace);
     RandomSource local = random;
     forEachDrawing<Rule>(local, drawings,
                          [&](const Ranks<Rule>& r) { tallyDrawing<Rule, PortableSelect>(r, tallies); });

@@ -15,7 +15,8 @@ using namespace std::chrono_literals;
 class DigitCountingKernel final : public SimulationKernel {
  public:
   std::size_t tallySize() const override { return 11; }
-  void simulate(RandomSource& random, std::uint32_t drawings, std::uint32_t* tallies) const override {
+  void simulate(RandomSource& random, std::uint32_t drawings, void* workspace) const override {
+    auto* tallies = static_cast<std::uint32_t*>(workspace);
     tallies[0] += drawings;
     for (std::uint32_t d = 0; d < drawings; ++d) ++tallies[1 + random.below(10)];
   }

@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "core/compact_tallies.h"
 #include "digit/digit_views.h"
 
 namespace quinova {
@@ -55,23 +56,33 @@ TEST_P(DigitGames, EveryDigitPositionIsUniform) {
   for (const auto& counts : perPosition) EXPECT_LT(chiSquare(counts), generousBound(9));
 }
 
+// A worker's workspace for `kernel`, zeroed as the runner zeroes it.
+std::vector<std::byte> workspaceFor(const SimulationKernel& kernel) {
+  return std::vector<std::byte>(kernel.workspaceBytes(), std::byte{0});
+}
+
+std::vector<std::int64_t> talliesOf(const SimulationKernel& kernel, const std::vector<std::byte>& workspace) {
+  std::vector<std::int64_t> sum(kernel.tallySize(), 0);
+  kernel.addTallies(workspace.data(), sum.data());
+  return sum;
+}
+
 TEST_P(DigitGames, KernelCountsEveryStraightNumberUniformly) {
   const GameProfile& p = profile();
   const auto kernel = makeDigitKernel(p);
   const auto size = static_cast<std::size_t>(straightNumberCount(p));
   ASSERT_EQ(kernel->tallySize(), size);
-  std::vector<std::uint32_t> all(kernel->tallySize(), 0);
+  std::vector<std::byte> workspace = workspaceFor(*kernel);
   RandomSource random(43);
   const std::uint32_t batches = four() ? 1500 : 300;  // about 150 and 300 a number
-  for (std::uint32_t b = 0; b < batches; ++b) kernel->simulate(random, 1000, all.data());
-  kernel->simulate(random, 3, all.data());  // a batch of a length no group divides
-  const std::vector<std::uint32_t> tallies(all.begin(), all.begin() + static_cast<long>(size));
-  const std::vector<std::int64_t> counts(tallies.begin(), tallies.end());
+  for (std::uint32_t b = 0; b < batches; ++b) kernel->simulate(random, 1000, workspace.data());
+  kernel->simulate(random, 3, workspace.data());  // a batch of a length no group divides
+  const std::vector<std::int64_t> counts = talliesOf(*kernel, workspace);
   EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), std::int64_t{0}), std::int64_t{batches} * 1000 + 3);
   EXPECT_LT(chiSquare(counts), generousBound(counts.size() - 1));
 
   // The digits that follow from the straight numbers are uniform too.
-  std::vector<std::int32_t> straight(tallies.begin(), tallies.end());
+  std::vector<std::int32_t> straight(counts.begin(), counts.end());
   const auto digits = digitCountsFromStraights(p, straight);
   const std::vector<std::int64_t> digitCounts(digits.begin(), digits.end());
   EXPECT_EQ(std::accumulate(digitCounts.begin(), digitCounts.end(), std::int64_t{0}),
@@ -86,7 +97,7 @@ TEST_P(DigitGames, KernelCountsDoNotDependOnBatchLengths) {
   const GameProfile& p = profile();
   const auto kernel = makeDigitKernel(p);
   const std::uint32_t lengths[] = {70000, 1000, 65540, 20, 131080};
-  std::vector<std::uint32_t> pieces(kernel->tallySize(), 0), whole(kernel->tallySize(), 0);
+  std::vector<std::byte> pieces = workspaceFor(*kernel), whole = workspaceFor(*kernel);
   RandomSource ra(50), rb(50);
   std::uint32_t total = 0;
   for (std::uint32_t n : lengths) {
@@ -94,8 +105,23 @@ TEST_P(DigitGames, KernelCountsDoNotDependOnBatchLengths) {
     total += n;
   }
   kernel->simulate(rb, total, whole.data());
-  EXPECT_EQ(pieces, whole);
-  EXPECT_EQ(std::accumulate(pieces.begin(), pieces.end(), std::int64_t{0}), total);
+  const std::vector<std::int64_t> counts = talliesOf(*kernel, pieces);
+  EXPECT_EQ(counts, talliesOf(*kernel, whole));
+  EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), std::int64_t{0}), total);
+}
+
+TEST(DigitKernel, TetravixCountsCarryPastSixteenBits) {
+  // Every count starts a few drawings short of the 16-bit wrap; after the
+  // same drawings as a run from zero, each must be exactly 65,530 higher.
+  const auto kernel = makeDigitKernel(profileFor(GameId::Tetravix));
+  std::vector<std::byte> near = workspaceFor(*kernel), fresh = workspaceFor(*kernel);
+  CompactTallies preset(near.data(), kernel->tallySize());
+  for (std::size_t n = 0; n < kernel->tallySize(); ++n) preset.set(n, 65530);
+  RandomSource ra(60), rb(60);
+  kernel->simulate(ra, 200000, near.data());  // about 20 a number: most pass the wrap
+  kernel->simulate(rb, 200000, fresh.data());
+  const std::vector<std::int64_t> after = talliesOf(*kernel, near), plain = talliesOf(*kernel, fresh);
+  for (std::size_t n = 0; n < after.size(); ++n) ASSERT_EQ(after[n], plain[n] + 65530) << "number " << n;
 }
 
 TEST(DigitCounts, FollowFromTheStraightNumbers) {
