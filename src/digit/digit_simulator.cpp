@@ -158,85 +158,56 @@ std::array<std::int64_t, 10> digitCountsFromStraights(const GameProfile& profile
 DigitSimulator::DigitSimulator(const GameProfile& profile, RandomSource& random, Options options)
     : profile_(profile),
       random_(random),
-      runner_(makeDigitKernel(profile), random,
+      session_(makeDigitKernel(profile), random,
               {options.cap > 0 ? options.cap : kDigitSimulationCap, options.threads, kSimulationBatch}),
       state_(emptyDigitSimulationState(profile)) {}
 
 SimulatorButtons DigitSimulator::buttons() const {
-  return simulatorButtons(simulatorState_, profile_.id == GameId::Ternavix);
-}
-
-void DigitSimulator::historyLoaded() {
-  if (simulatorState_ == SimulatorState::NotReady) simulatorState_ = SimulatorState::Ready;
+  return simulatorButtons(session_.state(), profile_.id == GameId::Ternavix);
 }
 
 DigitSimulator::StartResult DigitSimulator::StartSimulation() {
   StartResult result;
-  switch (simulatorState_) {
-    case SimulatorState::Ready:
-      break;
-    case SimulatorState::Running:
-      // ternavix's Start stays enabled: a press leaves the run going.
-      result.running = true;
-      return result;
-    case SimulatorState::Stopped:
-    case SimulatorState::Capped:
-      if (!state_.simStopped) break;
-      runner_.reset();
-      state_ = emptyDigitSimulationState(profile_);
-      shownCount_ = 0;
-      result.reset = true;
-      result.gamesText = fourDigits(profile_) ? "Total Games:" : "Game #:";
-      break;
-    default:
-      return result;
+  const SimulatorState before = session_.state();
+  if (before == SimulatorState::Running) {
+    // ternavix's Start stays enabled: a press leaves the run going.
+    result.running = true;
+    return result;
   }
-  countAtStart_ = runner_.count();
-  runner_.start();
-  simulatorState_ = SimulatorState::Running;
+  // After a Stop or the cap Start is a restart, unless Continue has cleared
+  // simStopped to go on with the same run.
+  const bool restart =
+      (before == SimulatorState::Stopped || before == SimulatorState::Capped) && state_.simStopped;
+  if (!session_.start(restart)) return result;
+  if (restart) {
+    state_ = emptyDigitSimulationState(profile_);
+    result.reset = true;
+    result.gamesText = fourDigits(profile_) ? "Total Games:" : "Game #:";
+  }
   result.running = true;
   return result;
 }
 
 bool DigitSimulator::ContinueSimulation() {
-  if (simulatorState_ != SimulatorState::Stopped) return false;
+  if (session_.state() != SimulatorState::Stopped) return false;
   state_.simStopped = false;
   return StartSimulation().running;
 }
 
 void DigitSimulator::StopSimulation() {
-  if (simulatorState_ != SimulatorState::Running) return;
-  simulatorState_ = SimulatorState::Stopping;
-  if (runner_.count() > countAtStart_)
-    runner_.requestStop();
-  else
-    stopAfterFirstBatch_ = true;
+  session_.stop();
 }
 
 DigitSimulator::Tick DigitSimulator::poll() {
-  Tick tick;
-  if (stopAfterFirstBatch_ && runner_.count() > countAtStart_) {
-    runner_.requestStop();
-    stopAfterFirstBatch_ = false;
-  }
-  const RunnerStatus status = runner_.status();
-  if (status.count != shownCount_) {
-    shownCount_ = status.count;
-    tick.progressText = simulationProgressText(status.count);
-  }
-  const bool active =
-      simulatorState_ == SimulatorState::Running || simulatorState_ == SimulatorState::Stopping;
-  if (active && status.settled()) {
-    const std::vector<std::int64_t> tallies = runner_.tallies();
+  const Tick tick = session_.poll();
+  if (tick.finished) {
+    const std::vector<std::int64_t> tallies = session_.tallies();
     for (std::size_t n = 0; n < state_.simStraightCount.size(); ++n)
       state_.simStraightCount[n] = static_cast<std::int32_t>(tallies[n]);
     state_.simDigitCount = digitCountsFromStraights(profile_, state_.simStraightCount);
-    state_.simCount = static_cast<std::int32_t>(runner_.count());
+    state_.simCount = static_cast<std::int32_t>(session_.count());
     state_.simStopped = true;
-    state_.simCapReached = status.phase == RunnerPhase::Capped;
-    stopAfterFirstBatch_ = false;
-    simulatorState_ = state_.simCapReached ? SimulatorState::Capped : SimulatorState::Stopped;
-    tick.finished = true;
+    state_.simCapReached = tick.capped;
   }
   return tick;
 }

@@ -37,6 +37,7 @@
 #include "core/game_profile.h"
 #include "core/random_source.h"
 #include "core/simulation_runner.h"
+#include "core/simulation_session.h"
 #include "digit/digit_statistics.h"
 #include "digit/digit_views.h"
 
@@ -85,27 +86,24 @@ class DigitSimulator {
     std::optional<std::string> gamesText;  // the reset text of a restart
   };
 
-  struct Tick {
-    std::optional<std::string> progressText;
-    bool finished = false;
-  };
+  using Tick = SimulationSession::Tick;
 
   DigitSimulator(const GameProfile& profile, RandomSource& random, Options options);
   DigitSimulator(const GameProfile& profile, RandomSource& random)
       : DigitSimulator(profile, random, Options()) {}
 
   const DigitSimulationState& state() const { return state_; }
-  SimulatorState simulatorState() const { return simulatorState_; }
+  SimulatorState simulatorState() const { return session_.state(); }
   SimulatorButtons buttons() const;
-  std::int64_t cap() const { return runner_.cap(); }
+  std::int64_t cap() const { return session_.cap(); }
 
-  void historyLoaded();
+  void historyLoaded() { session_.historyLoaded(); }
   StartResult StartSimulation();
   bool ContinueSimulation();
   void StopSimulation();
   Tick poll();
-  void pauseForPick() { runner_.pause(); }
-  void resumeAfterPick() { runner_.resume(); }
+  void pauseForPick() { session_.pause(); }
+  void resumeAfterPick() { session_.resume(); }
 
   // The sorts of Stop, with the progress bar on for the straight ranking.
   void rankResults(SortProgress* progress);
@@ -114,14 +112,8 @@ class DigitSimulator {
  private:
   const GameProfile& profile_;
   RandomSource& random_;
-  SimulationRunner runner_;
+  SimulationSession session_;
   DigitSimulationState state_;
-  SimulatorState simulatorState_ = SimulatorState::NotReady;
-  std::int64_t shownCount_ = 0;
-  // The runner's count when the run was last started or continued, and a
-  // Stop waiting for the first batch after it.
-  std::int64_t countAtStart_ = 0;
-  bool stopAfterFirstBatch_ = false;
 };
 
 // The rows List1 shows while Stop sorts.

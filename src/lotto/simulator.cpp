@@ -373,85 +373,53 @@ std::unique_ptr<SimulationKernel> makeLottoKernel(const GameProfile& profile, Ke
 LottoSimulator::LottoSimulator(const GameProfile& profile, RandomSource& random, Options options)
     : profile_(profile),
       random_(random),
-      runner_(makeLottoKernel(profile, options.path), random,
+      session_(makeLottoKernel(profile, options.path), random,
               {options.cap > 0 ? options.cap : simulationCap(profile), options.threads, kSimulationBatch}),
       state_(emptySimulationState(profile)) {}
 
-void LottoSimulator::historyLoaded() {
-  if (simulatorState_ == SimulatorState::NotReady) simulatorState_ = SimulatorState::Ready;
-}
-
 LottoSimulator::StartResult LottoSimulator::StartSimulation() {
   StartResult result;
-  switch (simulatorState_) {
-    case SimulatorState::Ready:
-      break;
-    case SimulatorState::Stopped:
-    case SimulatorState::Capped:
-      if (!state_.simStopped) break;  // Continue has cleared it: go on with the same run
-      // A restart: everything back to zero. pentavix leaves Games as it is.
-      runner_.reset();
-      state_ = emptySimulationState(profile_);
-      shownCount_ = 0;
-      result.reset = true;
-      if (profile_.id != GameId::Pentavix) result.gamesText = "Game #:";
-      break;
-    default:
-      return result;  // Start is disabled in the other states
+  // After a Stop or the cap Start is a restart, unless Continue has cleared
+  // simStopped to go on with the same run.
+  const SimulatorState before = session_.state();
+  const bool restart =
+      (before == SimulatorState::Stopped || before == SimulatorState::Capped) && state_.simStopped;
+  if (!session_.start(restart)) return result;  // Start is disabled in the other states
+  if (restart) {
+    // Everything back to zero. pentavix leaves Games as it is.
+    state_ = emptySimulationState(profile_);
+    result.reset = true;
+    if (profile_.id != GameId::Pentavix) result.gamesText = "Game #:";
   }
-  countAtStart_ = runner_.count();
-  runner_.start();
-  simulatorState_ = SimulatorState::Running;
   result.started = true;
   return result;
 }
 
 bool LottoSimulator::ContinueSimulation() {
-  if (simulatorState_ != SimulatorState::Stopped) return false;  // a capped run cannot go on
+  if (session_.state() != SimulatorState::Stopped) return false;  // a capped run cannot go on
   state_.simStopped = false;
   return StartSimulation().started;
 }
 
 void LottoSimulator::StopSimulation() {
-  if (simulatorState_ != SimulatorState::Running) return;
-  simulatorState_ = SimulatorState::Stopping;
-  if (runner_.count() > countAtStart_)
-    runner_.requestStop();
-  else
-    stopAfterFirstBatch_ = true;
+  session_.stop();
 }
 
 LottoSimulator::Tick LottoSimulator::poll() {
-  Tick tick;
-  if (stopAfterFirstBatch_ && runner_.count() > countAtStart_) {
-    runner_.requestStop();
-    stopAfterFirstBatch_ = false;
-  }
-  const RunnerStatus status = runner_.status();
-  if (status.count != shownCount_) {
-    shownCount_ = status.count;
-    tick.progressText = simulationProgressText(status.count);
-  }
-  const bool active =
-      simulatorState_ == SimulatorState::Running || simulatorState_ == SimulatorState::Stopping;
-  if (active && status.settled()) {
-    finishRun(status.phase == RunnerPhase::Capped);
-    tick.finished = true;
-  }
+  const Tick tick = session_.poll();
+  if (tick.finished) finishRun(tick.capped);
   return tick;
 }
 
 void LottoSimulator::finishRun(bool capped) {
-  const std::vector<std::int64_t> tallies = runner_.tallies();
+  const std::vector<std::int64_t> tallies = session_.tallies();
   const auto n = static_cast<std::size_t>(profile_.highNumber);
   for (std::size_t i = 1; i <= n; ++i) state_.simMainCount[i] = narrow(tallies[i]);
   for (std::size_t e = 1; e < state_.simExtraCount.size(); ++e)
     state_.simExtraCount[e] = narrow(tallies[n + 1 + e]);
-  state_.simCount = narrow(runner_.count());
+  state_.simCount = narrow(session_.count());
   state_.simStopped = true;
   state_.simCapReached = capped;
-  stopAfterFirstBatch_ = false;
-  simulatorState_ = capped ? SimulatorState::Capped : SimulatorState::Stopped;
   RankSimulation(state_, profile_, random_);
 }
 

@@ -38,6 +38,7 @@
 #include "core/game_profile.h"
 #include "core/random_source.h"
 #include "core/simulation_runner.h"
+#include "core/simulation_session.h"
 #include "lotto/lotto_statistics.h"
 #include "lotto/lotto_views.h"
 
@@ -100,10 +101,7 @@ class LottoSimulator {
     std::optional<std::string> gamesText;  // "Game #:" when a restart resets it
   };
 
-  struct Tick {
-    std::optional<std::string> progressText;  // new Games text, when the count moved
-    bool finished = false;                    // the run settled in this tick
-  };
+  using Tick = SimulationSession::Tick;
 
   // `random` is the program's one generator: the workers' streams are split
   // off it, and the ranking sort at Stop draws its pivots from it.
@@ -112,33 +110,27 @@ class LottoSimulator {
       : LottoSimulator(profile, random, Options()) {}
 
   const SimulationState& state() const { return state_; }
-  SimulatorState simulatorState() const { return simulatorState_; }
-  SimulatorButtons buttons() const { return simulatorButtons(simulatorState_); }
-  std::int64_t cap() const { return runner_.cap(); }
+  SimulatorState simulatorState() const { return session_.state(); }
+  SimulatorButtons buttons() const { return simulatorButtons(session_.state()); }
+  std::int64_t cap() const { return session_.cap(); }
 
-  void historyLoaded();
+  void historyLoaded() { session_.historyLoaded(); }
   StartResult StartSimulation();
   bool ContinueSimulation();
   void StopSimulation();
   Tick poll();
   // The cap message was dismissed.
   void capMessageShown() { state_.simCapReached = false; }
-  void pauseForPick() { runner_.pause(); }
-  void resumeAfterPick() { runner_.resume(); }
+  void pauseForPick() { session_.pause(); }
+  void resumeAfterPick() { session_.resume(); }
 
  private:
   void finishRun(bool capped);
 
   const GameProfile& profile_;
   RandomSource& random_;
-  SimulationRunner runner_;
+  SimulationSession session_;
   SimulationState state_;
-  SimulatorState simulatorState_ = SimulatorState::NotReady;
-  std::int64_t shownCount_ = 0;
-  // The runner's count when the run was last started or continued, and a
-  // Stop waiting for the first batch after it.
-  std::int64_t countAtStart_ = 0;
-  bool stopAfterFirstBatch_ = false;
 };
 
 // Rebuilds simRanking (and simExtraRanking) from the counts and sorts them

@@ -1,0 +1,56 @@
+#include "core/simulation_session.h"
+
+namespace quinova {
+
+SimulationSession::SimulationSession(std::unique_ptr<const SimulationKernel> kernel, const RandomSource& seed,
+                                     SimulationRunner::Options options)
+    : runner_(std::move(kernel), seed, options) {}
+
+void SimulationSession::historyLoaded() {
+  if (state_ == SimulatorState::NotReady) state_ = SimulatorState::Ready;
+}
+
+bool SimulationSession::start(bool fromZero) {
+  const bool settled = state_ == SimulatorState::Stopped || state_ == SimulatorState::Capped;
+  if (state_ != SimulatorState::Ready && !settled) return false;
+  if (fromZero && settled) {
+    runner_.reset();
+    shownCount_ = 0;
+  }
+  countAtStart_ = runner_.count();
+  runner_.start();
+  state_ = SimulatorState::Running;
+  return true;
+}
+
+void SimulationSession::stop() {
+  if (state_ != SimulatorState::Running) return;
+  state_ = SimulatorState::Stopping;
+  if (runner_.count() > countAtStart_)
+    runner_.requestStop();
+  else
+    stopAfterFirstBatch_ = true;
+}
+
+SimulationSession::Tick SimulationSession::poll() {
+  Tick tick;
+  if (stopAfterFirstBatch_ && runner_.count() > countAtStart_) {
+    runner_.requestStop();
+    stopAfterFirstBatch_ = false;
+  }
+  const RunnerStatus status = runner_.status();
+  if (status.count != shownCount_) {
+    shownCount_ = status.count;
+    tick.progressText = simulationProgressText(status.count);
+  }
+  const bool active = state_ == SimulatorState::Running || state_ == SimulatorState::Stopping;
+  if (active && status.settled()) {
+    tick.finished = true;
+    tick.capped = status.phase == RunnerPhase::Capped;
+    stopAfterFirstBatch_ = false;
+    state_ = tick.capped ? SimulatorState::Capped : SimulatorState::Stopped;
+  }
+  return tick;
+}
+
+}  // namespace quinova

@@ -1,0 +1,61 @@
+#pragma once
+// The part of a game simulator that does not depend on the game: the
+// simulator's state (Not ready, Ready, Running, Stopping, Stopped, Capped),
+// the runner under it, and what the window sees of a run on each timer tick.
+// The lotto and the digit simulators each keep one and add the game's
+// counts, rankings and views.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/random_source.h"
+#include "core/simulation_runner.h"
+
+namespace quinova {
+
+class SimulationSession {
+ public:
+  struct Tick {
+    std::optional<std::string> progressText;  // "Simulations: " and the new count
+    bool finished = false;                    // the run has just settled: counts are final
+    bool capped = false;                      // ... at the cap
+  };
+
+  SimulationSession(std::unique_ptr<const SimulationKernel> kernel, const RandomSource& seed,
+                    SimulationRunner::Options options);
+
+  SimulatorState state() const { return state_; }
+  std::int64_t cap() const { return runner_.cap(); }
+  // Completed drawings; once finished, exactly those in tallies().
+  std::int64_t count() const { return runner_.count(); }
+  std::vector<std::int64_t> tallies() const { return runner_.tallies(); }
+
+  // The history is loaded: Not ready -> Ready.
+  void historyLoaded();
+  // Starts the run from Ready, or goes on from Stopped or Capped; with
+  // `fromZero` (Stopped or Capped only) every count goes back to zero
+  // first. False, changing nothing, in any other state.
+  bool start(bool fromZero);
+  // Running -> Stopping. The run settles once at least one batch has been
+  // drawn since the last start, so a Stop never shows an empty run.
+  void stop();
+  // For the window's timer: the progress text when the count has moved,
+  // and the end of the run (Stopped or Capped) on the tick that sees it.
+  Tick poll();
+  void pause() { runner_.pause(); }
+  void resume() { runner_.resume(); }
+
+ private:
+  SimulationRunner runner_;
+  SimulatorState state_ = SimulatorState::NotReady;
+  std::int64_t shownCount_ = 0;
+  // The runner's count at the last start, and a Stop waiting for the first
+  // batch after it.
+  std::int64_t countAtStart_ = 0;
+  bool stopAfterFirstBatch_ = false;
+};
+
+}  // namespace quinova
