@@ -159,7 +159,7 @@ DigitSimulator::DigitSimulator(const GameProfile& profile, RandomSource& random,
     : profile_(profile),
       random_(random),
       session_(makeDigitKernel(profile), random,
-              {options.cap > 0 ? options.cap : kDigitSimulationCap, options.threads, kSimulationBatch}),
+               {options.cap > 0 ? options.cap : kDigitSimulationCap, options.threads, kSimulationBatch}),
       state_(emptyDigitSimulationState(profile)) {}
 
 SimulatorButtons DigitSimulator::buttons() const {

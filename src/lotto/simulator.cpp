@@ -374,7 +374,7 @@ LottoSimulator::LottoSimulator(const GameProfile& profile, RandomSource& random,
     : profile_(profile),
       random_(random),
       session_(makeLottoKernel(profile, options.path), random,
-              {options.cap > 0 ? options.cap : simulationCap(profile), options.threads, kSimulationBatch}),
+               {options.cap > 0 ? options.cap : simulationCap(profile), options.threads, kSimulationBatch}),
       state_(emptySimulationState(profile)) {}
 
 LottoSimulator::StartResult LottoSimulator::StartSimulation() {
