@@ -10,12 +10,10 @@
 
 #include <cmath>
 #include <random>
-#include <thread>
 #include <vector>
 
-#include "core/simulation_runner.h"
 #include "digit/digit_simulator.h"
-#include "speed_ratio_reporter.h"
+#include "simulator_bench.h"
 
 using namespace quinova;
 
@@ -54,50 +52,12 @@ void Port(benchmark::State& state, GameId id) {
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 
-void Engine(benchmark::State& state, GameId id, unsigned threads) {
-  RandomSource seed(777);
-  for (auto _ : state) {
-    SimulationRunner runner(makeDigitKernel(profileFor(id)), seed, {kRunDrawings, threads, kSimulationBatch});
-    runner.start();
-    runner.waitUntilSettled(std::chrono::minutes(5));
-    benchmark::DoNotOptimize(runner.count());
-  }
-  state.SetItemsProcessed(state.iterations() * kRunDrawings);
-}
-
-unsigned allThreads() {
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
 }  // namespace
 
-BENCHMARK_CAPTURE(Port, ternavix, GameId::Ternavix)->UseRealTime();
-BENCHMARK_CAPTURE(Engine, ternavix_one_thread, GameId::Ternavix, 1u)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Engine, ternavix_all_threads, GameId::Ternavix, allThreads())
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Port, tetravix, GameId::Tetravix)->UseRealTime();
-BENCHMARK_CAPTURE(Engine, tetravix_one_thread, GameId::Tetravix, 1u)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Engine, tetravix_all_threads, GameId::Tetravix, allThreads())
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  quinova::bench::SpeedRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nSpeed goals (threads: %u)\n", allThreads());
-  for (const char* game : {"ternavix", "tetravix"}) {
-    const std::string g = game;
-    reporter.printRatio((g + " one thread / port").c_str(), "Engine/" + g + "_one_thread", "Port/" + g, 25.0);
-    reporter.printRatio((g + " all threads / one thread").c_str(), "Engine/" + g + "_all_threads",
-                        "Engine/" + g + "_one_thread", 1.8);
-  }
-  benchmark::Shutdown();
-  return 0;
+  for (const GameId id : {GameId::Ternavix, GameId::Tetravix})
+    bench::registerSimulatorBenchmarks(
+        profileFor(id).programName, [id](benchmark::State& state) { Port(state, id); },
+        [id] { return makeDigitKernel(profileFor(id)); }, kRunDrawings);
+  return bench::runSimulatorBenchmarks(argc, argv, {"ternavix", "tetravix"}, 25.0);
 }

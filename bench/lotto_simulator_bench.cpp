@@ -10,12 +10,10 @@
 
 #include <cmath>
 #include <random>
-#include <thread>
 #include <vector>
 
-#include "core/simulation_runner.h"
 #include "lotto/simulator.h"
-#include "speed_ratio_reporter.h"
+#include "simulator_bench.h"
 
 using namespace quinova;
 
@@ -69,58 +67,12 @@ void Port(benchmark::State& state, GameId id) {
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 
-// A whole run through the runner, up to a cap, on the given thread count.
-void Engine(benchmark::State& state, GameId id, unsigned threads) {
-  RandomSource seed(777);
-  for (auto _ : state) {
-    SimulationRunner runner(makeLottoKernel(profileFor(id)), seed, {kRunDrawings, threads, kSimulationBatch});
-    runner.start();
-    runner.waitUntilSettled(std::chrono::minutes(5));
-    benchmark::DoNotOptimize(runner.count());
-  }
-  state.SetItemsProcessed(state.iterations() * kRunDrawings);
-}
-
-unsigned allThreads() {
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
 }  // namespace
 
-BENCHMARK_CAPTURE(Port, zentarix, GameId::Zentarix)->UseRealTime();
-BENCHMARK_CAPTURE(Engine, zentarix_one_thread, GameId::Zentarix, 1u)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Engine, zentarix_all_threads, GameId::Zentarix, allThreads())
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Port, hexavix, GameId::Hexavix)->UseRealTime();
-BENCHMARK_CAPTURE(Engine, hexavix_one_thread, GameId::Hexavix, 1u)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Engine, hexavix_all_threads, GameId::Hexavix, allThreads())
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Port, pentavix, GameId::Pentavix)->UseRealTime();
-BENCHMARK_CAPTURE(Engine, pentavix_one_thread, GameId::Pentavix, 1u)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Engine, pentavix_all_threads, GameId::Pentavix, allThreads())
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  quinova::bench::SpeedRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nSpeed goals (threads: %u)\n", allThreads());
-  for (const char* game : {"zentarix", "hexavix", "pentavix"}) {
-    const std::string g = game;
-    reporter.printRatio((g + " one thread / port").c_str(), "Engine/" + g + "_one_thread", "Port/" + g, 15.0);
-    reporter.printRatio((g + " all threads / one thread").c_str(), "Engine/" + g + "_all_threads",
-                        "Engine/" + g + "_one_thread", 1.8);
-  }
-  benchmark::Shutdown();
-  return 0;
+  for (const GameId id : {GameId::Zentarix, GameId::Hexavix, GameId::Pentavix})
+    bench::registerSimulatorBenchmarks(
+        profileFor(id).programName, [id](benchmark::State& state) { Port(state, id); },
+        [id] { return makeLottoKernel(profileFor(id)); }, kRunDrawings);
+  return bench::runSimulatorBenchmarks(argc, argv, {"zentarix", "hexavix", "pentavix"}, 15.0);
 }
