@@ -1,6 +1,5 @@
 #include "dialogs/widgets/enter_results_dialog.h"
 
-#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,9 +17,8 @@
 
 namespace quinova {
 
-EnterResultsDialog::EnterResultsDialog(DialogHost& host) : QDialog(host.hostWindow()), host_(host) {
-  setObjectName(QStringLiteral("frmEnterResults"));
-  setUpDialogWindow(this, host, entryDialogTexts(host.profile().id).caption);
+EnterResultsDialog::EnterResultsDialog(DialogHost& host)
+    : DrawingDialog(host, "frmEnterResults", entryDialogTexts(host.profile().id).caption) {
   buildControls();
   // Opening: Enter Results disabled, the focus on Cancel, the calendar on today.
   updateDb_->setEnabled(false);
@@ -32,15 +30,8 @@ void EnterResultsDialog::buildControls() {
   const EntryDialogTexts& texts = entryDialogTexts(profile.id);
   const DialogDesign& design = dialogDesign(profile.id);
 
-  calendar_ =
-      makeCalendar(this, host_.services().clock->today(), [this](QDate d) { MonthView1DateClick(d); });
-
-  auto* header = makeLabel(this, "Label2", texts.header);
-  QFont headerFont = header->font();
-  headerFont.setBold(true);
-  headerFont.setPointSizeF(headerFont.pointSizeF() * 1.15);
-  header->setFont(headerFont);
-  header->setAlignment(Qt::AlignCenter);
+  makeCalendar([this](QDate d) { MonthView1DateClick(d); });
+  QLabel* header = makeTitle("Label2", texts.header, 1.15);
 
   auto* ballRow = new QHBoxLayout();
   ballRow->setSpacing(6);
@@ -68,50 +59,12 @@ void EnterResultsDialog::buildControls() {
     boxes_.push_back(box);
   }
 
-  auto* dateRow = new QHBoxLayout();
-  dateRow->addStretch();
-  dateRow->addWidget(makeLabel(this, "Label7", kDrawingDateLabel));
-  label6_ = makeDateBox(this, texts.dateShownAtOpening);
-  dateRow->addWidget(label6_);
-  dateRow->addStretch();
-
-  QHBoxLayout* optionRow = nullptr;
-  if (profile.isDigit()) {
-    midday_ = new QRadioButton(toQString(texts.middayOption), this);
-    midday_->setObjectName(QStringLiteral("midday"));
-    evening_ = new QRadioButton(toQString(texts.eveningOption), this);
-    evening_->setObjectName(QStringLiteral("Evening"));
-    // Neither is chosen at first; a group keeps the two exclusive.
-    auto* group = new QButtonGroup(this);
-    group->addButton(midday_);
-    group->addButton(evening_);
-    optionRow = new QHBoxLayout();
-    optionRow->addStretch();
-    optionRow->addWidget(midday_);
-    optionRow->addSpacing(24);
-    optionRow->addWidget(evening_);
-    optionRow->addStretch();
-  }
-
-  updateDb_ = new QPushButton(QStringLiteral("Enter Results"), this);
-  updateDb_->setObjectName(QStringLiteral("UpdateDB"));
-  if (!texts.updateTooltip.empty()) updateDb_->setToolTip(toQString(texts.updateTooltip));
-  quitForm_ = new QPushButton(QStringLiteral("Cancel"), this);
-  quitForm_->setObjectName(QStringLiteral("quitform"));
-  for (QPushButton* b : {updateDb_, quitForm_}) b->setMinimumSize(110, 30);
+  QHBoxLayout* dateRow = makeDateRow(texts.dateShownAtOpening);
+  QHBoxLayout* optionRow = makeInstanceOptions(texts.middayOption, texts.eveningOption);
+  QHBoxLayout* buttonRow = makeButtonRow("Enter Results", "UpdateDB", texts.updateTooltip, updateDb_);
   connect(updateDb_, &QPushButton::clicked, this, &EnterResultsDialog::UpdateDBClick);
-  connect(quitForm_, &QPushButton::clicked, this, &QDialog::close);
-  auto* buttonRow = new QHBoxLayout();
-  buttonRow->addStretch();
-  buttonRow->addWidget(updateDb_);
-  buttonRow->addSpacing(16);
-  buttonRow->addWidget(quitForm_);
-  buttonRow->addStretch();
 
-  picture_ = new HomePagePicture(this);
-  picture_->setObjectName(design.entryPictureName);
-  picture_->setFixedSize(176, 82);
-  if (!texts.pictureTooltip.empty()) picture_->setToolTip(toQString(texts.pictureTooltip));
+  picture_ = makePicture(design.entryPictureName, texts.pictureTooltip);
   if (texts.pictureOpensHomePage) picture_->openHomePageOnClick(host_.services(), profile);
 
   auto* right = new QVBoxLayout();
@@ -136,19 +89,9 @@ void EnterResultsDialog::buildControls() {
   grid->setSizeConstraint(QLayout::SetFixedSize);
 
   // Tab order: the boxes in screen order, the options, the buttons, the calendar.
-  QWidget* previous = nullptr;
-  const auto chain = [&previous](QWidget* next) {
-    if (previous) setTabOrder(previous, next);
-    previous = next;
-  };
-  for (BallBox* box : boxes_) chain(box);
-  if (midday_) {
-    chain(midday_);
-    chain(evening_);
-  }
-  chain(updateDb_);
-  chain(quitForm_);
-  chain(calendar_);
+  std::vector<QWidget*> tabs(boxes_.begin(), boxes_.end());
+  tabs.insert(tabs.end(), {midday_, evening_, updateDb_, quitForm_, calendar_});
+  chainTabs(tabs);
 }
 
 void EnterResultsDialog::refuseDate() {
@@ -181,12 +124,6 @@ void EnterResultsDialog::boxEnterPressed(int index) {
     return;
   }
   if (updateDb_->isEnabled()) updateDb_->setFocus(Qt::TabFocusReason);
-}
-
-InstanceChoice EnterResultsDialog::instanceChoice() const {
-  if (midday_ && midday_->isChecked()) return InstanceChoice::MidDay;
-  if (evening_ && evening_->isChecked()) return InstanceChoice::Evening;
-  return InstanceChoice::None;
 }
 
 void EnterResultsDialog::UpdateDBClick() {

@@ -1,6 +1,5 @@
 #include "dialogs/widgets/search_results_dialog.h"
 
-#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,9 +17,8 @@
 
 namespace quinova {
 
-SearchResultsDialog::SearchResultsDialog(DialogHost& host) : QDialog(host.hostWindow()), host_(host) {
-  setObjectName(QStringLiteral("frmSearchResults"));
-  setUpDialogWindow(this, host, searchDialogTexts(host.profile().id).caption);
+SearchResultsDialog::SearchResultsDialog(DialogHost& host)
+    : DrawingDialog(host, "frmSearchResults", searchDialogTexts(host.profile().id).caption) {
   buildControls();
   // Opening: Get Drawing disabled, no drawing shown, the focus on Cancel.
   searchDb_->setEnabled(false);
@@ -33,22 +31,10 @@ void SearchResultsDialog::buildControls() {
   const SearchDialogTexts& texts = searchDialogTexts(profile.id);
   const DialogDesign& design = dialogDesign(profile.id);
 
-  auto* title = makeLabel(this, "Label12", texts.title);
-  QFont titleFont = title->font();
-  titleFont.setBold(true);
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-  title->setFont(titleFont);
-  title->setAlignment(Qt::AlignCenter);
-
-  calendar_ =
-      makeCalendar(this, host_.services().clock->today(), [this](QDate d) { MonthView1DateClick(d); });
+  QLabel* title = makeTitle("Label12", texts.title, 1.3);
+  makeCalendar([this](QDate d) { MonthView1DateClick(d); });
   if (!texts.calendarTooltip.empty()) calendar_->setToolTip(toQString(texts.calendarTooltip));
-
-  label2_ = makeLabel(this, "Label2", texts.headerAtOpening);
-  QFont headerFont = label2_->font();
-  headerFont.setBold(true);
-  label2_->setFont(headerFont);
-  label2_->setAlignment(Qt::AlignCenter);
+  label2_ = makeTitle("Label2", texts.headerAtOpening, 1.0);
 
   auto* ballRow = new QHBoxLayout();
   ballRow->setSpacing(6);
@@ -84,55 +70,21 @@ void SearchResultsDialog::buildControls() {
   }
   ballRow->addStretch();
 
-  auto* dateRow = new QHBoxLayout();
-  dateRow->addStretch();
-  dateRow->addWidget(makeLabel(this, "Label7", kDrawingDateLabel));
-  label6_ = makeDateBox(this, texts.dateShownAtOpening);
-  dateRow->addWidget(label6_);
-  dateRow->addStretch();
+  QHBoxLayout* dateRow = makeDateRow(texts.dateShownAtOpening);
 
   auto* days = makeLabel(this, design.searchDaysLabelName.toLatin1().constData(), texts.daysLabel);
   days->setAlignment(Qt::AlignCenter);
 
-  QHBoxLayout* optionRow = nullptr;
-  if (profile.isDigit()) {
-    midday_ = new QRadioButton(toQString(texts.middayOption), this);
-    midday_->setObjectName(QStringLiteral("midday"));
-    evening_ = new QRadioButton(toQString(texts.eveningOption), this);
-    evening_->setObjectName(QStringLiteral("Evening"));
-    auto* group = new QButtonGroup(this);
-    group->addButton(midday_);
-    group->addButton(evening_);
+  QHBoxLayout* optionRow = makeInstanceOptions(texts.middayOption, texts.eveningOption);
+  if (optionRow) {
     connect(midday_, &QRadioButton::clicked, this, &SearchResultsDialog::OptionClick);
     connect(evening_, &QRadioButton::clicked, this, &SearchResultsDialog::OptionClick);
-    optionRow = new QHBoxLayout();
-    optionRow->addStretch();
-    optionRow->addWidget(midday_);
-    optionRow->addSpacing(24);
-    optionRow->addWidget(evening_);
-    optionRow->addStretch();
   }
-
-  searchDb_ = new QPushButton(QStringLiteral("Get Drawing"), this);
-  searchDb_->setObjectName(QStringLiteral("SearchDB"));
-  if (!texts.searchTooltip.empty()) searchDb_->setToolTip(toQString(texts.searchTooltip));
-  quitForm_ = new QPushButton(QStringLiteral("Cancel"), this);
-  quitForm_->setObjectName(QStringLiteral("quitform"));
-  for (QPushButton* b : {searchDb_, quitForm_}) b->setMinimumSize(110, 30);
+  QHBoxLayout* buttonRow = makeButtonRow("Get Drawing", "SearchDB", texts.searchTooltip, searchDb_);
   connect(searchDb_, &QPushButton::clicked, this, &SearchResultsDialog::SearchDBClick);
-  connect(quitForm_, &QPushButton::clicked, this, &QDialog::close);
-  auto* buttonRow = new QHBoxLayout();
-  buttonRow->addStretch();
-  buttonRow->addWidget(searchDb_);
-  buttonRow->addSpacing(16);
-  buttonRow->addWidget(quitForm_);
-  buttonRow->addStretch();
 
   // Decoration only, in every program.
-  auto* picture = new HomePagePicture(this);
-  picture->setObjectName(QStringLiteral("Image1"));
-  picture->setFixedSize(176, 82);
-  if (!texts.pictureTooltip.empty()) picture->setToolTip(toQString(texts.pictureTooltip));
+  HomePagePicture* picture = makePicture(QStringLiteral("Image1"), texts.pictureTooltip);
 
   auto* right = new QVBoxLayout();
   right->setSpacing(10);
@@ -159,18 +111,7 @@ void SearchResultsDialog::buildControls() {
   grid->addLayout(right, 1, 1);
   grid->setSizeConstraint(QLayout::SetFixedSize);
 
-  QWidget* previous = nullptr;
-  const auto chain = [&previous](QWidget* next) {
-    if (previous) setTabOrder(previous, next);
-    previous = next;
-  };
-  chain(calendar_);
-  if (midday_) {
-    chain(midday_);
-    chain(evening_);
-  }
-  chain(searchDb_);
-  chain(quitForm_);
+  chainTabs({calendar_, midday_, evening_, searchDb_, quitForm_});
 }
 
 void SearchResultsDialog::MonthView1DateClick(QDate clicked) {
@@ -200,12 +141,6 @@ void SearchResultsDialog::OptionClick() {
   if (!drawingShown_) return;
   searchDb_->setEnabled(true);
   searchDb_->setFocus(Qt::OtherFocusReason);
-}
-
-InstanceChoice SearchResultsDialog::instanceChoice() const {
-  if (midday_ && midday_->isChecked()) return InstanceChoice::MidDay;
-  if (evening_ && evening_->isChecked()) return InstanceChoice::Evening;
-  return InstanceChoice::None;
 }
 
 void SearchResultsDialog::SearchDBClick() {
