@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "dialogs/widgets/dialog_host.h"
 #include "dialogs/widgets/dialog_parts.h"
@@ -87,6 +88,14 @@ HomePagePicture* DrawingDialog::makePicture(const QString& name, const std::stri
   picture->setFixedSize(176, 82);
   if (!tooltip.empty()) picture->setToolTip(toQString(tooltip));
   return picture;
+}
+
+QVBoxLayout* DrawingDialog::makeCalendarColumn(const std::string& clickDateLabel, QWidget* picture) {
+  auto* column = new QVBoxLayout();
+  column->addWidget(makeLabel(this, "Label1", clickDateLabel));
+  column->addWidget(calendar_);
+  column->addWidget(picture, 0, Qt::AlignHCenter);
+  return column;
 }
 
 void DrawingDialog::chainTabs(const std::vector<QWidget*>& widgets) {

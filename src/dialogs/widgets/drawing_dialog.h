@@ -16,6 +16,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace quinova {
 
@@ -53,6 +54,8 @@ class DrawingDialog : public QDialog {
                              QPushButton*& action);
   // The picture under the calendar.
   HomePagePicture* makePicture(const QString& name, const std::string& tooltip);
+  // Label1 over the calendar, the picture under it.
+  QVBoxLayout* makeCalendarColumn(const std::string& clickDateLabel, QWidget* picture);
   // Tab order in the order given; nullptr entries are passed over.
   void chainTabs(const std::vector<QWidget*>& widgets);
 

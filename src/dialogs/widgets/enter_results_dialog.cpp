@@ -76,10 +76,7 @@ void EnterResultsDialog::buildControls() {
   right->addStretch();
   right->addLayout(buttonRow);
 
-  auto* left = new QVBoxLayout();
-  left->addWidget(makeLabel(this, "Label1", texts.clickDateLabel));
-  left->addWidget(calendar_);
-  left->addWidget(picture_, 0, Qt::AlignHCenter);
+  QVBoxLayout* left = makeCalendarColumn(texts.clickDateLabel, picture_);
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(14, 14, 14, 14);

@@ -97,10 +97,7 @@ void SearchResultsDialog::buildControls() {
   right->addStretch();
   right->addLayout(buttonRow);
 
-  auto* left = new QVBoxLayout();
-  left->addWidget(makeLabel(this, "Label1", texts.clickDateLabel));
-  left->addWidget(calendar_);
-  left->addWidget(picture, 0, Qt::AlignHCenter);
+  QVBoxLayout* left = makeCalendarColumn(texts.clickDateLabel, picture);
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(14, 14, 14, 14);
