@@ -51,8 +51,12 @@ void BallReveal::showCurrent() {
 
 void BallReveal::soundEnded(std::uint64_t run) {
   if (!running_ || run != run_) return;
-  // Even without a pause the next step starts from a timer, never from
-  // inside the player's report.
+  if (nextAtSoundEnd_ && !pauseAfter_[current_]) {
+    next();
+    return;
+  }
+  // Otherwise, even without a pause, the next step starts from a timer,
+  // never from inside the player's report.
   waitFor_ = pauseAfter_[current_] ? std::chrono::milliseconds(std::max(services_.pace->pauseMs(), 0))
                                    : std::chrono::milliseconds(0);
   waitStart_ = services_.clock->now();
@@ -68,6 +72,10 @@ void BallReveal::waitEnded() {
     wait_->start(static_cast<int>(std::max<std::int64_t>(left.count(), 1)));
     return;
   }
+  next();
+}
+
+void BallReveal::next() {
   ++current_;
   if (current_ < pauseAfter_.size()) {
     showCurrent();

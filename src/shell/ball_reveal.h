@@ -40,6 +40,11 @@ class BallReveal : public QObject {
   bool start(std::vector<bool> pauseAfter, std::function<void(std::size_t)> showBall,
              std::function<void()> done);
   bool running() const { return running_; }
+  // On: after a ball with no pause, the next ball (or done()) follows at
+  // once inside the sound's end report, so a reveal without a closing
+  // pause is over as soon as its last sound has ended. Off by default: the
+  // next step then starts from a zero timer.
+  void setNextAtSoundEnd(bool on) { nextAtSoundEnd_ = on; }
   // Ends the reveal under way; neither callback runs again.
   void cancel();
 
@@ -47,6 +52,7 @@ class BallReveal : public QObject {
   void showCurrent();
   void soundEnded(std::uint64_t run);
   void waitEnded();
+  void next();
 
   Services& services_;
   QString soundFile_;
@@ -56,6 +62,7 @@ class BallReveal : public QObject {
   std::function<void()> done_;
   std::size_t current_ = 0;
   bool running_ = false;
+  bool nextAtSoundEnd_ = false;
   // Tells the sound end of this reveal from a late one of a cancelled reveal.
   std::uint64_t run_ = 0;
   std::chrono::steady_clock::time_point waitStart_;
