@@ -22,11 +22,13 @@
 #include "digit/widgets/view_details.h"
 #include "shell/about_window.h"
 #include "shell/artwork.h"
+#include "shell/ball_reveal.h"
 #include "shell/history_opening.h"
 #include "shell/home_page_picture.h"
 #include "shell/launches.h"
 #include "shell/report_actions.h"
 #include "shell/report_printer.h"
+#include "shell/simulator_controls.h"
 #include "shell/window_closing.h"
 #include "shell/window_support.h"
 
@@ -73,7 +75,9 @@ DigitMainWindow::DigitMainWindow(const GameProfile& profile, std::unique_ptr<Ser
       store_(profile, std::move(folder)),
       model_(profile),
       endProgram_([] { QCoreApplication::quit(); }),
-      simulator_(std::make_unique<DigitSimulator>(profile_, services_->random)) {
+      simulator_(std::make_unique<DigitSimulator>(profile_, services_->random)),
+      pickLock_(std::make_unique<PickControlsLock>()),
+      reveal_(std::make_unique<BallReveal>(*services_, QString::fromLatin1(kBallSound))) {
   setObjectName(text(design_.formName));
   setWindowTitle(text(profile_.mainCaption));
   setWindowIcon(programIcon(profile_));
@@ -81,11 +85,9 @@ DigitMainWindow::DigitMainWindow(const GameProfile& profile, std::unique_ptr<Ser
   simTimer_ = new QTimer(this);
   simTimer_->setObjectName(QStringLiteral("simulationTimer"));
   connect(simTimer_, &QTimer::timeout, this, &DigitMainWindow::simulationTick);
-  pauseTimer_ = new QTimer(this);
-  pauseTimer_->setObjectName(QStringLiteral("revealPauseTimer"));
-  pauseTimer_->setSingleShot(true);
-  pauseTimer_->setTimerType(Qt::PreciseTimer);
-  connect(pauseTimer_, &QTimer::timeout, this, &DigitMainWindow::revealPauseElapsed);
+  // ternavix's last digit has no pause: the pick is complete as soon as its
+  // sound has ended.
+  reveal_->setNextAtSoundEnd(true);
   buildControls();
   buildMenus();
   buildStatusBar();
@@ -482,12 +484,12 @@ void DigitMainWindow::QuitClick() {
   applySimulatorButtons(false);
   // A paused run (a pick on screen) settles at once; its results wait for
   // the end of the reveal, when polling goes on.
-  if (!reveal_) simTimer_->start(kStopPollMs);
+  if (!pick_) simTimer_->start(kStopPollMs);
 }
 
 void DigitMainWindow::startPolling() {
   // While a pick is revealed the run is held and nothing is polled.
-  if (reveal_ && reveal_->pausedRun) return;
+  if (pick_ && pick_->pausedRun) return;
   simTimer_->start(kSimulationPollMs);
 }
 
@@ -533,58 +535,30 @@ void DigitMainWindow::showSimulationResults() {
 }
 
 void DigitMainWindow::applySimulatorButtons(bool withFocus) {
-  const SimulatorButtons b = simulator_->buttons();
-  QPushButton* start = button(QStringLiteral("Command1"));
-  QPushButton* stop = button(QStringLiteral("Quit"));
-  QPushButton* resume = button(QStringLiteral("Continue"));
-  start->setText(text(b.startCaption));
-  // Enabled first, so that the focus never falls on a button about to be
-  // disabled.
-  const std::pair<QPushButton*, bool> states[] = {
-      {start, b.startEnabled}, {stop, b.stopEnabled}, {resume, b.continueEnabled}};
-  for (const auto& [control, on] : states)
-    if (on) control->setEnabled(true);
-  for (const auto& [control, on] : states)
-    if (!on) control->setEnabled(false);
-  if (!withFocus) return;
-  switch (b.focus) {
-    case SimulatorFocus::Start:
-      start->setFocus();
-      break;
-    case SimulatorFocus::Stop:
-      stop->setFocus();
-      break;
-    case SimulatorFocus::Continue:
-      resume->setFocus();
-      break;
-    case SimulatorFocus::Unchanged:
-      break;
-  }
+  quinova::applySimulatorButtons(simulator_->buttons(), button(QStringLiteral("Command1")),
+                                 button(QStringLiteral("Quit")), button(QStringLiteral("Continue")),
+                                 withFocus);
 }
 
 // --- Quick Pick ---
 
 void DigitMainWindow::QuickPickClick() {
-  if (!simulator_ || reveal_ || !model_.historyLoaded) return;
+  if (!simulator_ || pick_ || !model_.historyLoaded) return;
   if (simulator_->simulatorState() == SimulatorState::Stopping) {
     pickAfterStop_ = true;
     return;
   }
-  Reveal reveal;
-  reveal.pick = DigitQuickPickDraw(profile_, model_.stats(), services_->random);
-  for (const std::string& name : reveal.pick.controls.restoreAtEnd) {
-    const QPushButton* b = button(text(name));
-    reveal.remembered.emplace_back(name, b && b->isEnabled());
-  }
-  for (const std::string& name : reveal.pick.controls.disableAtStart) enableButton(name.c_str(), false);
-  reveal.simulatorAtPress = simulator_->simulatorState();
-  if (reveal.simulatorAtPress == SimulatorState::Running) {
+  Pick pick;
+  pick.pick = DigitQuickPickDraw(profile_, model_.stats(), services_->random);
+  pickLock_->lock(pick.pick.controls, [this](const std::string& name) { return button(text(name)); });
+  pick.simulatorAtPress = simulator_->simulatorState();
+  if (pick.simulatorAtPress == SimulatorState::Running) {
     simulator_->pauseForPick();
     simTimer_->stop();
-    reveal.pausedRun = true;
+    pick.pausedRun = true;
   }
 
-  const DigitView& view = reveal.pick.view;
+  const DigitView& view = pick.pick.view;
   if (view.games) games_->setText(text(*view.games));
   title_->setText(text(view.title));
   hint_->setText(text(view.hint));
@@ -593,76 +567,34 @@ void DigitMainWindow::QuickPickClick() {
     if (QWidget* shape = control(QStringLiteral("Shape1_%1").arg(i))) shape->hide();
   }
   list1_->setRows({});
-  reveal_ = std::move(reveal);
-  ++revealId_;
-  revealNextDigit();
+  std::vector<bool> pauses;
+  for (const DigitRevealStep& step : pick.pick.reveal) pauses.push_back(step.pauseAfter);
+  pick_ = std::move(pick);
+  reveal_->start(
+      std::move(pauses), [this](std::size_t step) { showPickDigit(step); }, [this] { finishQuickPick(); });
 }
 
-void DigitMainWindow::revealNextDigit() {
-  const DigitRevealStep& step = reveal_->pick.reveal[reveal_->next];
-  const auto index = static_cast<std::size_t>(step.label);
-  QLabel* label = bigLabels_[index];
-  label->setText(text(step.text));
-  if (QWidget* shape = control(QStringLiteral("Shape1_%1").arg(step.label))) shape->show();
+void DigitMainWindow::showPickDigit(std::size_t step) {
+  const DigitRevealStep& digit = pick_->pick.reveal[step];
+  QLabel* label = bigLabels_[static_cast<std::size_t>(digit.label)];
+  label->setText(text(digit.text));
+  if (QWidget* shape = control(QStringLiteral("Shape1_%1").arg(digit.label))) shape->show();
   label->show();
   label->raise();
+  // Painted now, so the digit is on the screen while its sound plays.
   label->repaint();
-  // The sound reports its end from the event loop; a reveal that has ended
-  // meanwhile (the window closed) ignores it.
-  const QPointer<DigitMainWindow> self(this);
-  const std::uint64_t id = revealId_;
-  services_->sound->play(QString::fromLatin1(kBallSound), [self, id] {
-    if (self) self->digitSoundEnded(id);
-  });
-}
-
-void DigitMainWindow::digitSoundEnded(std::uint64_t revealId) {
-  if (!reveal_ || revealId != revealId_) return;
-  const bool pause = reveal_->pick.reveal[reveal_->next].pauseAfter;
-  ++reveal_->next;
-  if (!pause) {
-    continueReveal();
-    return;
-  }
-  pauseStart_ = services_->clock->now();
-  pauseTimer_->start(std::max(services_->pace->pauseMs(), 0));
-}
-
-void DigitMainWindow::revealPauseElapsed() {
-  if (!reveal_) return;
-  // Measured on the clock: a timer may fire a little early.
-  const auto wanted = std::chrono::milliseconds(services_->pace->pauseMs());
-  const auto elapsed = services_->clock->now() - pauseStart_;
-  if (elapsed < wanted) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(wanted - elapsed);
-    pauseTimer_->start(static_cast<int>(std::max<std::int64_t>(left.count(), 1)));
-    return;
-  }
-  continueReveal();
-}
-
-void DigitMainWindow::continueReveal() {
-  if (reveal_->next < reveal_->pick.reveal.size())
-    revealNextDigit();
-  else
-    finishQuickPick();
 }
 
 void DigitMainWindow::finishQuickPick() {
-  Reveal reveal = std::move(*reveal_);
-  reveal_.reset();
-  list1_->setRows(reveal.pick.view.rows);
-  for (const std::string& name : reveal.pick.controls.enableAtEnd) enableButton(name.c_str(), true);
-  if (simulator_->simulatorState() == reveal.simulatorAtPress) {
-    for (const auto& [name, wasEnabled] : reveal.remembered)
-      if (wasEnabled) enableButton(name.c_str(), true);
-  } else {
-    // A Start or Stop reached the simulator during the reveal (through a
-    // History press it made possible): its own states count.
-    applySimulatorButtons(false);
-  }
-  if (QPushButton* focus = button(text(reveal.pick.controls.focusAtEnd))) focus->setFocus();
-  if (reveal.pausedRun) {
+  Pick pick = std::move(*pick_);
+  pick_.reset();
+  list1_->setRows(pick.pick.view.rows);
+  const bool sameState = simulator_->simulatorState() == pick.simulatorAtPress;
+  // A Start or Stop reached the simulator during the reveal (through a
+  // History press it made possible): its own states count.
+  if (!sameState) applySimulatorButtons(false);
+  pickLock_->release([this](const std::string& name) { return button(text(name)); }, sameState);
+  if (pick.pausedRun) {
     simulator_->resumeAfterPick();
     simTimer_->start(simulator_->simulatorState() == SimulatorState::Stopping ? kStopPollMs
                                                                               : kSimulationPollMs);
@@ -673,9 +605,8 @@ void DigitMainWindow::finishQuickPick() {
 }
 
 void DigitMainWindow::endReveal() {
-  reveal_.reset();
-  ++revealId_;
-  pauseTimer_->stop();
+  reveal_->cancel();
+  pick_.reset();
 }
 
 // --- dialogs, print, help ---

@@ -17,9 +17,10 @@
 // window starts, stops and continues it and polls its count with simTimer_,
 // never waiting on a worker. Stop's results are ranked on the tick that sees
 // the workers parked. The Quick Pick (digit/digit_quick_pick.h) is drawn at
-// once and revealed step by step from the sound's end and a pause timer, so
-// no nested event loop runs; during a run it pauses the workers and resumes
-// them at its end. Closing the window ends the run and any reveal.
+// once and revealed digit by digit by a BallReveal (shell/ball_reveal.h):
+// sound, then the pause, from the event loop, with no nested event loop;
+// during a run it pauses the workers and resumes them at its end. Closing
+// the window ends the run and any reveal.
 //
 // The window is the dialogs' DialogHost (dialogs/widgets/dialog_host.h):
 // Enter Results and Search open them, and an append marks the history stale.
@@ -29,8 +30,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -57,7 +56,9 @@ class QTimer;
 
 namespace quinova {
 
+class BallReveal;
 class DigitListBox;
+class PickControlsLock;
 class ReportPrinter;
 
 class DigitMainWindow : public QMainWindow, public DialogHost {
@@ -84,7 +85,7 @@ class DigitMainWindow : public QMainWindow, public DialogHost {
   // The printer the print entry hands its report to (the desktop's by default).
   void setReportPrinter(std::unique_ptr<ReportPrinter> printer);
   // A Quick Pick is being revealed.
-  bool quickPickRunning() const { return reveal_.has_value(); }
+  bool quickPickRunning() const { return pick_.has_value(); }
 
   // Controls by their design name: "Command1", "History", "Label3_0",
   // "List1", "Games", "ProgressBar1", "StatusBar1", ...; nullptr when the
@@ -170,10 +171,7 @@ class DigitMainWindow : public QMainWindow, public DialogHost {
   void simulationTick();
   void showSimulationResults();
   // Quick Pick reveal
-  void revealNextDigit();
-  void digitSoundEnded(std::uint64_t revealId);
-  void revealPauseElapsed();
-  void continueReveal();
+  void showPickDigit(std::size_t step);
   void finishQuickPick();
   void endReveal();
 
@@ -202,19 +200,17 @@ class DigitMainWindow : public QMainWindow, public DialogHost {
   // it runs right after the results, as it would after a finished Stop.
   bool pickAfterStop_ = false;
 
-  struct Reveal {
+  struct Pick {
     DigitQuickPick pick;
-    std::size_t next = 0;  // the reveal step under way
-    // Command1, Quit, Continue as they were at the press.
-    std::vector<std::pair<std::string, bool>> remembered;
     SimulatorState simulatorAtPress = SimulatorState::NotReady;
     bool pausedRun = false;
   };
-  std::optional<Reveal> reveal_;
-  // Tells a late sound end from an earlier (or abandoned) reveal apart.
-  std::uint64_t revealId_ = 0;
-  QTimer* pauseTimer_ = nullptr;
-  std::chrono::steady_clock::time_point pauseStart_;
+  std::optional<Pick> pick_;
+  // The buttons a pick turns off, and Command1, Quit, Continue as they were
+  // at the press.
+  std::unique_ptr<PickControlsLock> pickLock_;
+  // Uses services_ (sound, clock, pace), declared before it.
+  std::unique_ptr<BallReveal> reveal_;
   // Set while a History press runs, so that a press arriving meanwhile
   // cannot start a second load over the tables the first one fills.
   bool historyBusy_ = false;
