@@ -22,21 +22,18 @@
 #include "digit/widgets/digit_list_box.h"
 #include "digit/widgets/digit_main_window.h"
 #include "digit/widgets/view_details.h"
+#include "digit_window_harness.h"
 #include "shell/window_closing.h"
-#include "support/temp_folder.h"
-#include "uisupport/fake_services.h"
 
 using namespace quinova;
+using quinova::testing::addDigitPrograms;
+using quinova::testing::CloseRecorder;
 using quinova::testing::digitRow;
-using quinova::testing::FakeServices;
-using quinova::testing::TempFolder;
-
-Q_DECLARE_METATYPE(quinova::GameId)
+using quinova::testing::gameDigits;
 
 namespace {
 
-// The fake clock's today.
-const Date kToday = makeDate(2026, 12, 15);
+const Date kToday = quinova::testing::kHarnessToday;
 const char* const kSorting = " Sorting results - please wait....";
 
 Date daysAgo(int n) {
@@ -48,11 +45,7 @@ Date daysAgo(int n) {
 // two drawings lie inside the past year, one exactly 365 days back, one a
 // day further.
 std::vector<DrawRecord> fixtureHistory(const GameProfile& p) {
-  const bool four = p.ballCount == 4;
-  const auto digits = [four](std::vector<int> d) {
-    if (!four) d.erase(d.begin());
-    return d;
-  };
+  const auto digits = [&p](std::vector<int> d) { return gameDigits(p, std::move(d)); };
   return {
       digitRow(makeDate(2019, 1, 1), digits({0, 0, 7, 0}), false),
       digitRow(daysAgo(400), digits({0, 0, 7, 0}), true),
@@ -87,37 +80,9 @@ class PaintWatcher : public QObject {
   DigitListBox* list_;
 };
 
-class CloseRecorder : public QObject {
- public:
-  QStringList order;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Close) order << watched->objectName();
-    return false;
-  }
-};
-
-struct Harness {
-  explicit Harness(GameId game, bool withHistory = true) : profile(profileFor(game)) {
-    if (withHistory) {
-      rows = fixtureHistory(profile);
-      quinova::testing::writeHistory(profile, folder.path(), rows);
-    }
-  }
-  DigitMainWindow& open() {
-    window = std::make_unique<DigitMainWindow>(profile, fakes.take(), folder.path());
-    window->setProgramEnding([this] { ++ended; });
-    return *window;
-  }
-  DigitMainWindow& openShown() {
-    open();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
-    return *window;
-  }
-  QPushButton* button(const char* name) const { return window->button(QString::fromLatin1(name)); }
-  QString labelText(const char* name) const {
-    return window->findChild<QLabel*>(QString::fromLatin1(name))->text();
+struct Harness : quinova::testing::DigitHarnessBase {
+  explicit Harness(GameId game, bool withHistory = true) : quinova::testing::DigitHarnessBase(game) {
+    if (withHistory) writeRows(fixtureHistory(profile));
   }
   QStringList bigLabels() const {
     QStringList out;
@@ -148,7 +113,8 @@ struct Harness {
     VectorCursor cursor(rows);
     RandomSource random(12345);
     DigitStatistics stats = emptyDigitStatistics(profile);
-    if (!LoadDigitHistory(stats, cursor, profile, kToday, random).ok()) qFatal("the fixture history did not load");
+    if (!LoadDigitHistory(stats, cursor, profile, kToday, random).ok())
+      qFatal("the fixture history did not load");
     return digitHistoryView(profile, stats, true);
   }
   std::string lead() const { return profile.ballCount == 4 ? " " : "  "; }
@@ -160,20 +126,7 @@ struct Harness {
     QVERIFY(entry.append(record).ok());
     rows.push_back(record);
   }
-
-  const GameProfile& profile;
-  TempFolder folder;
-  std::vector<DrawRecord> rows;
-  FakeServices fakes;
-  std::unique_ptr<DigitMainWindow> window;
-  int ended = 0;
 };
-
-void addPrograms() {
-  QTest::addColumn<GameId>("game");
-  QTest::newRow("tetravix") << GameId::Tetravix;
-  QTest::newRow("ternavix") << GameId::Ternavix;
-}
 
 QString q(const std::string& s) {
   return QString::fromStdString(s);
@@ -187,11 +140,11 @@ class DigitMainWindowTest : public QObject {
  private slots:
   void initTestCase() { trackWindowOrder(); }
 
-  void startState_data() { addPrograms(); }
+  void startState_data() { addDigitPrograms(); }
   void startState() {
     QFETCH(GameId, game);
     Harness h(game);
-    DigitMainWindow& w = h.openShown();
+    DigitMainWindow& w = h.open();
     const bool tetra = game == GameId::Tetravix;
     QCOMPARE(w.objectName(), tetra ? QStringLiteral("VRP4Main") : QStringLiteral("VRP3"));
     QCOMPARE(w.windowTitle(), tetra ? QStringLiteral("VR TETRAVA Lottery") : QStringLiteral("VR Numbers"));
@@ -261,11 +214,11 @@ class DigitMainWindowTest : public QObject {
     QVERIFY(w.datGameData().readViewOpen());
   }
 
-  void historyShowsTheRankingAndRedisplaysWithoutReading_data() { addPrograms(); }
+  void historyShowsTheRankingAndRedisplaysWithoutReading_data() { addDigitPrograms(); }
   void historyShowsTheRankingAndRedisplaysWithoutReading() {
     QFETCH(GameId, game);
     Harness h(game);
-    DigitMainWindow& w = h.openShown();
+    DigitMainWindow& w = h.open();
     const bool tetra = game == GameId::Tetravix;
     QSignalSpy shown(&w, &DigitMainWindow::historyShown);
     PaintWatcher watcher(w.list1());
@@ -317,11 +270,11 @@ class DigitMainWindowTest : public QObject {
     QVERIFY(h.fakes.prompts->shown.empty());
   }
 
-  void staleHistoryIsReadAgain_data() { addPrograms(); }
+  void staleHistoryIsReadAgain_data() { addDigitPrograms(); }
   void staleHistoryIsReadAgain() {
     QFETCH(GameId, game);
     Harness h(game);
-    DigitMainWindow& w = h.openShown();
+    DigitMainWindow& w = h.open();
     const bool tetra = game == GameId::Tetravix;
     h.button("History")->click();
     h.button(tetra ? "Pastyear" : "Overdue")->click();
@@ -387,7 +340,7 @@ class DigitMainWindowTest : public QObject {
     QFETCH(QStringList, messages);
     QFETCH(QString, checked);
     Harness h(game);
-    h.openShown();
+    h.open();
     const bool tetra = game == GameId::Tetravix;
     h.button("History")->click();
     for (const QString& a : answers) h.fakes.prompts->inputs.push_back(a);
@@ -416,7 +369,7 @@ class DigitMainWindowTest : public QObject {
 
   void checkNumberCancelOnlyEnablesHistory() {
     Harness h(GameId::Tetravix);
-    DigitMainWindow& w = h.openShown();
+    DigitMainWindow& w = h.open();
     h.button("History")->click();
     const auto before = h.listRows();
     const QStringList labels = h.bigLabels();
@@ -430,11 +383,11 @@ class DigitMainWindowTest : public QObject {
     QVERIFY(w.model().historyLoaded);
   }
 
-  void detailsWindowListsEveryDrawingOldestFirst_data() { addPrograms(); }
+  void detailsWindowListsEveryDrawingOldestFirst_data() { addDigitPrograms(); }
   void detailsWindowListsEveryDrawingOldestFirst() {
     QFETCH(GameId, game);
     Harness h(game);
-    DigitMainWindow& w = h.openShown();
+    DigitMainWindow& w = h.open();
     h.button("History")->click();
     const std::string top = h.straight("0070");
     h.doubleClickRow(0);
@@ -493,7 +446,7 @@ class DigitMainWindowTest : public QObject {
     QFETCH(QString, asked);
     QFETCH(QString, message);
     Harness h(game);
-    DigitMainWindow& w = h.openShown();
+    DigitMainWindow& w = h.open();
     h.button("History")->click();
     // Nothing selected: Enter and a double click on the empty part do nothing.
     w.list1()->clearSelection();
@@ -513,7 +466,7 @@ class DigitMainWindowTest : public QObject {
 
   void pastYearSortsOnlyWhenNeeded() {
     Harness h(GameId::Tetravix);
-    DigitMainWindow& w = h.openShown();
+    DigitMainWindow& w = h.open();
     h.button("History")->click();
     PaintWatcher watcher(w.list1());
     h.button("Pastyear")->click();
@@ -549,7 +502,7 @@ class DigitMainWindowTest : public QObject {
 
   void overdueSortsOnlyWhenNeeded() {
     Harness h(GameId::Ternavix);
-    DigitMainWindow& w = h.openShown();
+    DigitMainWindow& w = h.open();
     h.button("History")->click();
     QVERIFY(!w.menuAction(QStringLiteral("mnuFPrint"))->isEnabled());
     PaintWatcher watcher(w.list1());
@@ -581,7 +534,7 @@ class DigitMainWindowTest : public QObject {
   void escapePressesTheCancelButton() {
     {
       Harness h(GameId::Tetravix);
-      DigitMainWindow& w = h.openShown();
+      DigitMainWindow& w = h.open();
       QSignalSpy entry(h.button("EnterResults"), &QPushButton::clicked);
       w.list1()->setFocus();
       QTest::keyClick(w.list1(), Qt::Key_Escape);
@@ -591,7 +544,7 @@ class DigitMainWindowTest : public QObject {
     }
     {
       Harness h(GameId::Ternavix);
-      DigitMainWindow& w = h.openShown();
+      DigitMainWindow& w = h.open();
       QSignalSpy stop(h.button("Quit"), &QPushButton::clicked);
       QSignalSpy entry(h.button("Command3"), &QPushButton::clicked);
       QTest::keyClick(&w, Qt::Key_Escape);
@@ -605,7 +558,7 @@ class DigitMainWindowTest : public QObject {
 
   void aPressDuringTheLoadStartsNoSecondLoad() {
     Harness h(GameId::Ternavix);
-    DigitMainWindow& w = h.openShown();
+    DigitMainWindow& w = h.open();
     QSignalSpy shown(&w, &DigitMainWindow::historyShown);
     PaintWatcher watcher(w.list1());
     int nested = 0;
@@ -623,7 +576,7 @@ class DigitMainWindowTest : public QObject {
 
   void closingClosesTheDetailsWindow() {
     Harness h(GameId::Tetravix);
-    DigitMainWindow& w = h.openShown();
+    DigitMainWindow& w = h.open();
     h.button("History")->click();
     h.doubleClickRow(0);
     QPointer<ViewDetails> view = w.viewDetails();
@@ -643,12 +596,12 @@ class DigitMainWindowTest : public QObject {
 
   void exitEndsTheProgram() {
     Harness h(GameId::Ternavix);
-    DigitMainWindow& w = h.openShown();
+    DigitMainWindow& w = h.open();
     h.button("Command2")->click();
     QCOMPARE(h.ended, 1);
     QVERIFY(!w.isVisible());
     Harness m(GameId::Tetravix);
-    DigitMainWindow& v = m.openShown();
+    DigitMainWindow& v = m.open();
     v.menuAction(QStringLiteral("mnuFExit"))->trigger();
     QCOMPARE(m.ended, 1);
   }
@@ -656,7 +609,7 @@ class DigitMainWindowTest : public QObject {
   void missingFileOffersANewHistory() {
     Harness h(GameId::Ternavix, false);
     h.fakes.prompts->answers = {false};
-    DigitMainWindow& w = h.open();
+    DigitMainWindow& w = h.create();
     QCOMPARE(h.fakes.prompts->shown.size(), std::size_t{1});
     QVERIFY(h.fakes.prompts->shown.front().isQuestion);
     QVERIFY(h.fakes.prompts->shown.front().text.contains(QStringLiteral("VRP3-combined.mdb")));
@@ -686,7 +639,7 @@ class DigitMainWindowTest : public QObject {
       std::ofstream junk(h.folder.path() / h.profile.databaseFile);
       junk << "Not a history at all.\n";
     }
-    DigitMainWindow& w = h.open();
+    DigitMainWindow& w = h.create();
     QCOMPARE(h.fakes.prompts->shown.size(), std::size_t{1});
     const auto first = h.fakes.prompts->shown.front();
     QVERIFY(!first.isQuestion);
@@ -711,7 +664,7 @@ class DigitMainWindowTest : public QObject {
                        "INSERT INTO GameData VALUES ('2004-06-03', '777', 'Evening', 7, 7, 7);"),
                0);
     }
-    DigitMainWindow& w = h.open();
+    DigitMainWindow& w = h.create();
     QVERIFY(h.fakes.prompts->shown.empty());
     h.button("History")->click();
     QCOMPARE(h.fakes.prompts->shown.size(), std::size_t{1});
@@ -726,7 +679,7 @@ class DigitMainWindowTest : public QObject {
   void syntheticHistoryIsMarked() {
     Harness h(GameId::Tetravix);
     QVERIFY(HistoryStore(h.profile, h.folder.path()).markSynthetic().ok());
-    DigitMainWindow& w = h.open();
+    DigitMainWindow& w = h.create();
     QVERIFY(w.statusPanel(2)->text().contains(QStringLiteral("SYNTHETIC")));
   }
 

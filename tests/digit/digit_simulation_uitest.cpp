@@ -23,51 +23,13 @@
 
 using namespace quinova;
 using quinova::testing::addDigitPrograms;
+using quinova::testing::checkButtons;
 using quinova::testing::DigitWindowHarness;
 using quinova::testing::HeldSound;
+using quinova::testing::kRunTimeoutMs;
+using quinova::testing::oneThread;
 
 namespace {
-
-constexpr int kRunTimeoutMs = 60'000;
-
-// One thread keeps the counts of a short run small and the test light on a
-// shared machine.
-DigitSimulator::Options oneThread(std::int64_t cap = 0) {
-  DigitSimulator::Options options;
-  options.cap = cap;
-  options.threads = 1;
-  return options;
-}
-
-struct ButtonStates {
-  bool start, stop, resume, history;
-};
-
-void checkButtons(const DigitWindowHarness& h, const ButtonStates& want, const char* when) {
-  const QByteArray where = QByteArray(when) + " (" + QTest::currentDataTag() + ")";
-  QVERIFY2(h.enabled("Command1") == want.start, where + ": Start");
-  QVERIFY2(h.enabled("Quit") == want.stop, where + ": Stop");
-  QVERIFY2(h.enabled("Continue") == want.resume, where + ": Continue");
-  QVERIFY2(h.enabled("History") == want.history, where + ": History");
-}
-
-// Waits until the run shows a count of at least `atLeast`.
-bool waitForCount(const DigitWindowHarness& h, qint64 atLeast) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < kRunTimeoutMs) {
-    if (h.shownCount() >= atLeast) return true;
-    QTest::qWait(10);
-  }
-  return false;
-}
-
-// Presses Stop and waits for the results.
-bool stopAndWait(DigitWindowHarness& h) {
-  QSignalSpy shown(h.window.get(), &DigitMainWindow::simulationResultsShown);
-  h.button("Quit")->click();
-  return shown.count() > 0 || shown.wait(kRunTimeoutMs);
-}
 
 int numberOf(const std::string& text) {
   return std::stoi(text);
@@ -148,7 +110,7 @@ class DigitSimulationTest : public QObject {
     QCOMPARE(h.button("Command1")->text(), QStringLiteral("Re-Start"));
     checkButtons(h, {ternavix, true, false, false}, "running");
     QCOMPARE(h.focused(), static_cast<QWidget*>(h.button("Quit")));
-    QVERIFY(waitForCount(h, 1000));
+    QVERIFY(h.waitForCount(1000));
     QCOMPARE(h.shownCount() % 1000, 0);
 
     if (ternavix) {
@@ -157,11 +119,11 @@ class DigitSimulationTest : public QObject {
       h.button("Command1")->click();
       QVERIFY(h.shownCount() >= before);
       checkButtons(h, {true, true, false, false}, "Start pressed while running");
-      QVERIFY(waitForCount(h, before + 1000));
+      QVERIFY(h.waitForCount(before + 1000));
     }
 
     // Stop
-    QVERIFY(stopAndWait(h));
+    QVERIFY(h.stopAndWait());
     checkButtons(h, {true, false, true, true}, "stopped");
     QCOMPARE(h.focused(), static_cast<QWidget*>(h.button("Continue")));
     QVERIFY(!w.progressBar()->isVisible());
@@ -187,8 +149,8 @@ class DigitSimulationTest : public QObject {
     h.button("Continue")->click();
     checkButtons(h, {ternavix, true, false, true}, "continued");
     QCOMPARE(h.focused(), static_cast<QWidget*>(h.button("Quit")));
-    QVERIFY(waitForCount(h, firstStop + 1000));
-    QVERIFY(stopAndWait(h));
+    QVERIFY(h.waitForCount(firstStop + 1000));
+    QVERIFY(h.stopAndWait());
     checkButtons(h, {true, false, true, true}, "stopped again");
     checkCountsMatch(h);
     checkResultRows(h);
@@ -201,7 +163,7 @@ class DigitSimulationTest : public QObject {
     QCOMPARE(h.games(), ternavix ? QStringLiteral("Game #:") : QStringLiteral("Total Games:"));
     checkButtons(h, {ternavix, true, false, true}, "restarted");
     QVERIFY(w.simulator()->state().simCount == 0);
-    QVERIFY(stopAndWait(h));
+    QVERIFY(h.stopAndWait());
     checkCountsMatch(h);
     checkResultRows(h);
     QVERIFY(h.fakes.prompts->shown.empty());
@@ -226,7 +188,7 @@ class DigitSimulationTest : public QObject {
     DigitWindowHarness h(GameId::Ternavix);
     DigitMainWindow& w = h.openLoaded(oneThread());
     h.button("Command1")->click();
-    QVERIFY(waitForCount(h, 1000));
+    QVERIFY(h.waitForCount(1000));
     QSignalSpy shown(&w, &DigitMainWindow::simulationResultsShown);
     QTest::keyClick(&w, Qt::Key_Escape);
     QVERIFY(shown.wait(kRunTimeoutMs));
@@ -259,7 +221,7 @@ class DigitSimulationTest : public QObject {
     h.button("Command1")->click();
     QCOMPARE(h.games(), h.four() ? QStringLiteral("Total Games:") : QStringLiteral("Game #:"));
     QVERIFY(h.enabled("Quit"));
-    QVERIFY(stopAndWait(h));
+    QVERIFY(h.stopAndWait());
     QVERIFY(!w.simulator()->state().simCapReached);
     QVERIFY(h.fakes.prompts->shown.empty());
     QVERIFY(h.shownCount() < cap);
@@ -275,7 +237,7 @@ class DigitSimulationTest : public QObject {
     DigitMainWindow& w = h.openLoaded(oneThread());
     const bool ternavix = game == GameId::Ternavix;
     h.button("Command1")->click();
-    QVERIFY(waitForCount(h, 1000));
+    QVERIFY(h.waitForCount(1000));
 
     h.button("QuickPick")->click();
     QVERIFY(w.quickPickRunning());
@@ -292,7 +254,7 @@ class DigitSimulationTest : public QObject {
     QCOMPARE(h.games(), QStringLiteral("Quick Pick"));
 
     QSignalSpy picked(&w, &DigitMainWindow::quickPickShown);
-    QVERIFY(sound->releaseUntilRevealed(w));
+    QVERIFY(h.releaseUntilRevealed(*sound));
     QCOMPARE(picked.count(), 1);
     QCOMPARE(sound->played, QStringList(h.profile.ballCount, QStringLiteral("ballpop.wav")));
     checkButtons(h, {ternavix, true, false, true}, "after the pick during a run");
@@ -305,17 +267,17 @@ class DigitSimulationTest : public QObject {
                 .startsWith((h.four() ? QStringLiteral(" ") : QStringLiteral("  ")) + pick));
 
     // The run goes on from where it stood.
-    QVERIFY(waitForCount(h, 1000));
+    QVERIFY(h.waitForCount(1000));
     const qint64 resumed = h.shownCount();
-    QVERIFY(waitForCount(h, resumed + 1000));
-    QVERIFY(stopAndWait(h));
+    QVERIFY(h.waitForCount(resumed + 1000));
+    QVERIFY(h.stopAndWait());
     checkCountsMatch(h);
     checkResultRows(h);
 
     // After a Stop, Continue was enabled at the press and comes back so.
     h.button("QuickPick")->click();
     checkButtons(h, {false, false, false, false}, "during a pick after Stop");
-    QVERIFY(sound->releaseUntilRevealed(w));
+    QVERIFY(h.releaseUntilRevealed(*sound));
     checkButtons(h, {true, false, true, true}, "after a pick after Stop");
     QCOMPARE(h.focused(), static_cast<QWidget*>(h.button("QuickPick")));
   }
@@ -371,7 +333,7 @@ class DigitSimulationTest : public QObject {
     DigitWindowHarness h(GameId::Tetravix);
     DigitMainWindow& w = h.openLoaded(oneThread());
     h.button("Command1")->click();
-    QVERIFY(waitForCount(h, 1000));
+    QVERIFY(h.waitForCount(1000));
     QSignalSpy results(&w, &DigitMainWindow::simulationResultsShown);
     QSignalSpy picked(&w, &DigitMainWindow::quickPickShown);
     // Both presses before the workers have parked.
@@ -389,7 +351,7 @@ class DigitSimulationTest : public QObject {
     HeldSound* sound = h.holdSound();
     DigitMainWindow& w = h.openLoaded(oneThread());
     h.button("Command1")->click();
-    QVERIFY(waitForCount(h, 1000));
+    QVERIFY(h.waitForCount(1000));
     h.button("QuickPick")->click();
     QVERIFY(w.quickPickRunning());
     QVERIFY(w.close());
@@ -411,7 +373,7 @@ class DigitSimulationTest : public QObject {
     DigitWindowHarness m(GameId::Ternavix);
     DigitMainWindow& v = m.openLoaded(oneThread());
     m.button("Command1")->click();
-    QVERIFY(waitForCount(m, 1000));
+    QVERIFY(m.waitForCount(1000));
     const QString games = m.games();
     QVERIFY(v.close());
     QVERIFY(!v.simulator());

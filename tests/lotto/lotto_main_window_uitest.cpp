@@ -16,17 +16,12 @@
 
 #include "core/history_store.h"
 #include "core/sqlite_database.h"
-#include "lotto/widgets/lotto_main_window.h"
+#include "lotto_window_harness.h"
 #include "shell/window_closing.h"
-#include "shell/window_support.h"
-#include "support/temp_folder.h"
-#include "uisupport/fake_services.h"
 
 using namespace quinova;
-using quinova::testing::FakeServices;
-using quinova::testing::TempFolder;
-
-Q_DECLARE_METATYPE(quinova::GameId)
+using quinova::testing::addLottoPrograms;
+using quinova::testing::CloseRecorder;
 
 namespace {
 
@@ -57,30 +52,11 @@ std::vector<DrawRecord> rankedHistory(const GameProfile& p) {
   return rows;
 }
 
-struct Harness {
-  explicit Harness(GameId game, bool withHistory = true) : profile(profileFor(game)) {
-    if (withHistory) {
-      rows = rankedHistory(profile);
-      quinova::testing::writeHistory(profile, folder.path(), rows);
-    }
+struct Harness : quinova::testing::LottoHarnessBase {
+  explicit Harness(GameId game, bool withHistory = true) : quinova::testing::LottoHarnessBase(game) {
+    if (withHistory) writeRows(rankedHistory(profile));
   }
-  LottoMainWindow& open() {
-    window = std::make_unique<LottoMainWindow>(profile, fakes.take(), folder.path());
-    window->setProgramEnding([this] { ++ended; });
-    return *window;
-  }
-  LottoMainWindow& openShown() {
-    open();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
-    return *window;
-  }
-  QPushButton* button(const char* name) const { return window->button(QString::fromLatin1(name)); }
-  QString labelText(const QString& name) const { return window->findChild<QLabel*>(name)->text(); }
-  QStringList row(ReportListView* list, int r) const {
-    return {list->cellText(r, 0), list->cellText(r, 1), list->cellText(r, 2)};
-  }
+  QStringList row(ReportListView* list, int r) const { return quinova::testing::listRow(list, r); }
   std::vector<QStringList> rowsOf(ReportListView* list) const {
     std::vector<QStringList> out;
     for (int r = 0; r < list->rowCount(); ++r) out.push_back(row(list, r));
@@ -122,35 +98,11 @@ struct Harness {
     if (p.hasSeparateExtraBall()) out << QString::number(r.zentaraBall);
     return out;
   }
-
-  const GameProfile& profile;
-  TempFolder folder;
-  std::vector<DrawRecord> rows;
-  FakeServices fakes;
-  std::unique_ptr<LottoMainWindow> window;
-  int ended = 0;
 };
-
-void addPrograms() {
-  QTest::addColumn<GameId>("game");
-  QTest::newRow("zentarix") << GameId::Zentarix;
-  QTest::newRow("hexavix") << GameId::Hexavix;
-  QTest::newRow("pentavix") << GameId::Pentavix;
-}
 
 QString dateQ(Date d) {
   return QString::fromStdString(dateText(d));
 }
-
-// Notes the order in which windows get their close event.
-class CloseRecorder : public QObject {
- public:
-  QStringList order;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Close) order << watched->objectName();
-    return false;
-  }
-};
 
 }  // namespace
 
@@ -160,11 +112,11 @@ class LottoMainWindowTest : public QObject {
  private slots:
   void initTestCase() { trackWindowOrder(); }
 
-  void startState_data() { addPrograms(); }
+  void startState_data() { addLottoPrograms(); }
   void startState() {
     QFETCH(GameId, game);
     Harness h(game);
-    LottoMainWindow& w = h.open();
+    LottoMainWindow& w = h.create();
     const LottoWindowDesign& d = w.design();
     QCOMPARE(w.objectName(), QString::fromLatin1(d.formName));
     QCOMPARE(w.windowTitle(), QString::fromStdString(h.profile.mainCaption));
@@ -220,7 +172,7 @@ class LottoMainWindowTest : public QObject {
     QFETCH(GameId, game);
     QFETCH(QString, games);
     Harness h(game);
-    LottoMainWindow& w = h.open();
+    LottoMainWindow& w = h.create();
     QSignalSpy shown(&w, &LottoMainWindow::historyShown);
     h.button("History")->click();
 
@@ -271,17 +223,17 @@ class LottoMainWindowTest : public QObject {
       rows.push_back(
           quinova::testing::lottoRow(kFirstDate + std::chrono::days{j}, {1 + j % 35, 36, 37, 38, 39}));
     quinova::testing::writeHistory(h.profile, h.folder.path(), rows);
-    LottoMainWindow& w = h.open();
+    LottoMainWindow& w = h.create();
     h.button("History")->click();
     QCOMPARE(h.labelText(QStringLiteral("Games")), QStringLiteral("History Games: 1,234"));
     QCOMPARE(h.row(w.list1(), 0).at(1), QStringLiteral("1,234"));
   }
 
-  void overdueThenShowHistoryReadsNothing_data() { addPrograms(); }
+  void overdueThenShowHistoryReadsNothing_data() { addLottoPrograms(); }
   void overdueThenShowHistoryReadsNothing() {
     QFETCH(GameId, game);
     Harness h(game);
-    LottoMainWindow& w = h.open();
+    LottoMainWindow& w = h.create();
     h.button("History")->click();
     const std::vector<QStringList> historyRows1 = h.rowsOf(w.list1());
     const std::vector<QStringList> historyRows2 =
@@ -323,11 +275,11 @@ class LottoMainWindowTest : public QObject {
     QVERIFY(!h.button("History")->isEnabled());
   }
 
-  void staleReloadCountsFromZero_data() { addPrograms(); }
+  void staleReloadCountsFromZero_data() { addLottoPrograms(); }
   void staleReloadCountsFromZero() {
     QFETCH(GameId, game);
     Harness h(game);
-    LottoMainWindow& w = h.open();
+    LottoMainWindow& w = h.create();
     h.button("History")->click();
     const int before = w.model().stats.historyGameCount;
 
@@ -351,11 +303,11 @@ class LottoMainWindowTest : public QObject {
     QVERIFY(!h.button("History")->isEnabled());
   }
 
-  void doubleClickShowsTheDrawing_data() { addPrograms(); }
+  void doubleClickShowsTheDrawing_data() { addLottoPrograms(); }
   void doubleClickShowsTheDrawing() {
     QFETCH(GameId, game);
     Harness h(game);
-    LottoMainWindow& w = h.openShown();
+    LottoMainWindow& w = h.open();
 
     // Before any load the list is empty: no date, no query.
     QTest::mouseDClick(w.list1()->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
@@ -420,7 +372,7 @@ class LottoMainWindowTest : public QObject {
     QFETCH(QString, message);
     QFETCH(bool, exclamation);
     Harness h(game);
-    LottoMainWindow& w = h.openShown();
+    LottoMainWindow& w = h.open();
     h.button("History")->click();
     ReportListView* list = extraList ? w.list2() : w.list1();
     h.doubleClickRow(list, list->rowCount() - 1);  // least drawn: never
@@ -431,7 +383,7 @@ class LottoMainWindowTest : public QObject {
 
   void dateWithoutDrawingSaysNotFound() {
     Harness h(GameId::Hexavix);
-    LottoMainWindow& w = h.open();
+    LottoMainWindow& w = h.create();
     h.button("History")->click();
     w.model().selectedDateText = "1/1/2001";
     w.ShowDrawingOfDate(DetailList::Main);
@@ -441,7 +393,7 @@ class LottoMainWindowTest : public QObject {
 
   void zentarixList2ColumnsFollowList1() {
     Harness h(GameId::Zentarix);
-    LottoMainWindow& w = h.open();
+    LottoMainWindow& w = h.create();
     const double w1 = w.list1()->width();
     QCOMPARE(w1, 197.0);                // 2955 twips
     QCOMPARE(w.list2()->width(), 201);  // 3015 twips
@@ -468,7 +420,7 @@ class LottoMainWindowTest : public QObject {
     QFETCH(QString, cancel);
     QFETCH(int, beforeLoad);
     Harness h(game);
-    LottoMainWindow& w = h.openShown();
+    LottoMainWindow& w = h.open();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QSignalSpy pressed(w.button(cancel), &QPushButton::clicked);
     QTest::keyClick(&w, Qt::Key_Escape);
@@ -488,7 +440,7 @@ class LottoMainWindowTest : public QObject {
 
   void closingClosesOtherWindowsNewestFirst() {
     Harness h(GameId::Zentarix);
-    LottoMainWindow& w = h.openShown();
+    LottoMainWindow& w = h.open();
     h.button("History")->click();
     h.doubleClickRow(w.list1(), 0);
     QPointer<ViewGame> view = w.viewGame();
@@ -518,7 +470,7 @@ class LottoMainWindowTest : public QObject {
   void exitEndsTheProgram() {
     QFETCH(bool, fromMenu);
     Harness h(GameId::Hexavix);
-    LottoMainWindow& w = h.openShown();
+    LottoMainWindow& w = h.open();
     h.button("History")->click();
     h.doubleClickRow(w.list1(), 0);
     QPointer<ViewGame> view = w.viewGame();
@@ -535,7 +487,7 @@ class LottoMainWindowTest : public QObject {
   void missingFileOffersANewHistory() {
     Harness h(GameId::Zentarix, false);
     h.fakes.prompts->answers = {false};
-    LottoMainWindow& w = h.open();
+    LottoMainWindow& w = h.create();
     QCOMPARE(h.fakes.prompts->shown.size(), std::size_t{1});
     const auto& question = h.fakes.prompts->shown.front();
     QVERIFY(question.isQuestion);
@@ -564,7 +516,7 @@ class LottoMainWindowTest : public QObject {
       std::ofstream junk(h.folder.path() / h.profile.databaseFile);
       junk << "This is a text file, not a history.\n";
     }
-    LottoMainWindow& w = h.open();
+    LottoMainWindow& w = h.create();
     QCOMPARE(h.fakes.prompts->shown.size(), std::size_t{1});
     const auto first = h.fakes.prompts->shown.front();
     QVERIFY(!first.isQuestion);
@@ -592,7 +544,7 @@ class LottoMainWindowTest : public QObject {
                        "INSERT INTO GameData VALUES ('2004-06-08', 7, 8, 9, 10, 11, 12);"),
                0);
     }
-    LottoMainWindow& w = h.open();
+    LottoMainWindow& w = h.create();
     QVERIFY(h.fakes.prompts->shown.empty());
     h.button("History")->click();
     QCOMPARE(h.fakes.prompts->shown.size(), std::size_t{1});
@@ -608,7 +560,7 @@ class LottoMainWindowTest : public QObject {
   void syntheticHistoryIsMarked() {
     Harness h(GameId::Hexavix);
     QVERIFY(HistoryStore(h.profile, h.folder.path()).markSynthetic().ok());
-    LottoMainWindow& w = h.open();
+    LottoMainWindow& w = h.create();
     QVERIFY(w.statusPanel(2)->text().contains(QStringLiteral("SYNTHETIC")));
   }
 };

@@ -21,53 +21,13 @@
 
 using namespace quinova;
 using quinova::testing::addLottoPrograms;
+using quinova::testing::checkButtons;
 using quinova::testing::HeldSound;
+using quinova::testing::kRunTimeoutMs;
 using quinova::testing::LottoWindowHarness;
+using quinova::testing::oneThread;
 
 namespace {
-
-constexpr int kRunTimeoutMs = 60'000;
-
-// One thread keeps a short run's counts small and the test light on a shared
-// machine.
-LottoSimulator::Options oneThread(std::int64_t cap = 0) {
-  LottoSimulator::Options options;
-  options.cap = cap;
-  options.threads = 1;
-  return options;
-}
-
-struct ButtonStates {
-  bool start, stop, resume, history;
-};
-
-void checkButtons(const LottoWindowHarness& h, const ButtonStates& want, const char* when) {
-  const QByteArray where = QByteArray(when) + " (" + QTest::currentDataTag() + ")";
-  QVERIFY2(h.enabled("Command1") == want.start, where + ": Start");
-  QVERIFY2(h.enabled("Quit") == want.stop, where + ": Stop");
-  QVERIFY2(h.enabled("Continue") == want.resume, where + ": Continue");
-  QVERIFY2(h.enabled("History") == want.history, where + ": History");
-}
-
-bool waitForCount(const LottoWindowHarness& h, qint64 atLeast) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < kRunTimeoutMs) {
-    if (h.shownCount() >= atLeast) return true;
-    QTest::qWait(10);
-  }
-  return false;
-}
-
-bool waitForResults(LottoWindowHarness& h, const std::function<void()>& press) {
-  QSignalSpy shown(h.window.get(), &LottoMainWindow::simulationResultsShown);
-  press();
-  return shown.count() > 0 || shown.wait(kRunTimeoutMs);
-}
-
-bool stopAndWait(LottoWindowHarness& h) {
-  return waitForResults(h, [&] { h.button("Quit")->click(); });
-}
 
 qint64 wonNumber(const QString& won) {
   QString digits = won;
@@ -208,11 +168,11 @@ class LottoSimulationTest : public QObject {
     QCOMPARE(h.button("Command1")->text(), QStringLiteral("Re-Start"));
     checkButtons(h, {false, true, false, false}, "running");
     QCOMPARE(h.focused(), static_cast<QWidget*>(h.button("Quit")));
-    QVERIFY(waitForCount(h, 1000));
+    QVERIFY(h.waitForCount(1000));
     QCOMPARE(h.shownCount() % 1000, 0);
 
     // Stop: the results of exactly the count shown.
-    QVERIFY(stopAndWait(h));
+    QVERIFY(h.stopAndWait());
     checkButtons(h, {true, false, true, true}, "stopped");
     QCOMPARE(h.focused(), static_cast<QWidget*>(h.button("Continue")));
     QCOMPARE(h.shownCount() % 1000, 0);
@@ -241,8 +201,8 @@ class LottoSimulationTest : public QObject {
     h.button("Continue")->click();
     checkButtons(h, {false, true, false, true}, "continued");
     QCOMPARE(h.focused(), static_cast<QWidget*>(h.button("Quit")));
-    QVERIFY(waitForCount(h, firstStop + 1000));
-    QVERIFY(stopAndWait(h));
+    QVERIFY(h.waitForCount(firstStop + 1000));
+    QVERIFY(h.stopAndWait());
     checkButtons(h, {true, false, true, true}, "stopped again");
     QVERIFY(h.shownCount() > firstStop);
     checkResults(h);
@@ -257,8 +217,8 @@ class LottoSimulationTest : public QObject {
     for (std::size_t n = 1; n < firstCounts.size(); ++n) QCOMPARE(w.simulator()->state().simMainCount[n], 0);
     QCOMPARE(h.games(), game == GameId::Pentavix ? before : QStringLiteral("Game #:"));
     checkButtons(h, {false, true, false, true}, "restarted");
-    QVERIFY(waitForCount(h, 1000));
-    QVERIFY(stopAndWait(h));
+    QVERIFY(h.waitForCount(1000));
+    QVERIFY(h.stopAndWait());
     checkResults(h);
     // Stop is done once: a second press changes nothing.
     QSignalSpy again(&w, &LottoMainWindow::simulationResultsShown);
@@ -318,7 +278,7 @@ class LottoSimulationTest : public QObject {
     LottoMainWindow& w = h.openLoaded(oneThread());
     const GameProfile& p = h.profile;
     h.button("Command1")->click();
-    QVERIFY(waitForCount(h, 1000));
+    QVERIFY(h.waitForCount(1000));
 
     h.button(pickButton(super))->click();
     QVERIFY(w.pickRunning());
@@ -346,7 +306,7 @@ class LottoSimulationTest : public QObject {
     QCOMPARE(sound->pending.size(), std::size_t{1});
 
     QSignalSpy picked(&w, &LottoMainWindow::pickShown);
-    QVERIFY(sound->releaseUntilShown(w));
+    QVERIFY(h.releaseUntilShown(*sound));
     QCOMPARE(picked.count(), 1);
     const int sounds = p.ballCount + (p.hasSeparateExtraBall() ? 1 : 0);
     QCOMPARE(sound->played, QStringList(sounds, QStringLiteral("ballpop.wav")));
@@ -356,19 +316,19 @@ class LottoSimulationTest : public QObject {
     QCOMPARE(h.focused(), static_cast<QWidget*>(h.button(pickButton(super))));
 
     // The run goes on; its next progress text replaces the pick's.
-    QVERIFY(waitForCount(h, 1000));
+    QVERIFY(h.waitForCount(1000));
     const qint64 resumed = h.shownCount();
-    QVERIFY(waitForCount(h, resumed + 1000));
+    QVERIFY(h.waitForCount(resumed + 1000));
     // Show History during the run keeps Start off: no second run.
     h.button("History")->click();
     checkButtons(h, {false, true, false, false}, "Show History during a run");
-    QVERIFY(stopAndWait(h));
+    QVERIFY(h.stopAndWait());
     checkResults(h);
 
     // After a Stop, Start and Continue were on at the press and come back so.
     h.button(pickButton(super))->click();
     checkButtons(h, {false, false, false, false}, "during a pick after Stop");
-    QVERIFY(sound->releaseUntilShown(w));
+    QVERIFY(h.releaseUntilShown(*sound));
     checkButtons(h, {true, false, true, true}, "after a pick after Stop");
     checkPickShown(h, super);
   }
@@ -434,7 +394,7 @@ class LottoSimulationTest : public QObject {
     LottoWindowHarness h(GameId::Hexavix);
     LottoMainWindow& w = h.openLoaded(oneThread());
     h.button("Command1")->click();
-    QVERIFY(waitForCount(h, 1000));
+    QVERIFY(h.waitForCount(1000));
     QSignalSpy results(&w, &LottoMainWindow::simulationResultsShown);
     QSignalSpy picked(&w, &LottoMainWindow::pickShown);
     // Both presses before the workers have parked.
@@ -451,7 +411,7 @@ class LottoSimulationTest : public QObject {
     HeldSound* sound = h.holdSound();
     LottoMainWindow& w = h.openLoaded(oneThread());
     h.button("Command1")->click();
-    QVERIFY(waitForCount(h, 1000));
+    QVERIFY(h.waitForCount(1000));
     h.button("QuickPick")->click();
     QVERIFY(w.pickRunning());
     QVERIFY(w.close());
@@ -479,7 +439,7 @@ class LottoSimulationTest : public QObject {
     LottoWindowHarness h(GameId::Pentavix);
     LottoMainWindow& w = h.openLoaded();  // every core
     h.button("Command1")->click();
-    QVERIFY(waitForCount(h, 1000));
+    QVERIFY(h.waitForCount(1000));
     QVERIFY(w.close());
     QVERIFY(!w.simulator());
     const QString games = h.games();

@@ -140,7 +140,7 @@ class LottoWindowWiringTest : public QObject {
     QVERIFY(w.pickRunning());
     w.markHistoryStale();  // as the entry dialog does after an append
     QVERIFY(!h.enabled("History"));
-    QVERIFY(sound->releaseUntilShown(w));
+    QVERIFY(h.releaseUntilShown(*sound));
     QVERIFY(h.enabled("History"));
     QVERIFY(w.model().stats.historyStale);
   }
