@@ -2,23 +2,31 @@
 // A stand-in main window for the dialog tests: it owns fake services with a
 // fixed clock, a History button and the stale flags, as a main window does.
 
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <QtTest>
 #include <filesystem>
 #include <memory>
 
 #include "core/history_store.h"
 #include "dialogs/widgets/dialog_host.h"
+#include "dialogs/widgets/dialog_parts.h"
 #include "support/temp_folder.h"
 #include "uisupport/fake_services.h"
 
 namespace quinova::testing {
 
+// The host's today.
+inline const Date kHostToday = makeDate(2024, 6, 14);  // a Friday
+
 class TestHost : public QWidget, public DialogHost {
  public:
   TestHost(const GameProfile& profile, std::filesystem::path folder)
       : profile_(profile), folder_(std::move(folder)), services_(fakes_.take()) {
-    fakes_.clock->todayDate = makeDate(2024, 6, 14);  // a Friday
+    fakes_.clock->todayDate = kHostToday;
     setObjectName(QStringLiteral("MainWindow"));
     history_ =
         new QPushButton(profile.isLotto() ? QStringLiteral("Load History") : QStringLiteral("History"), this);
@@ -62,5 +70,37 @@ class TestHost : public QWidget, public DialogHost {
   std::unique_ptr<Services> services_;
   QPushButton* history_ = nullptr;
 };
+
+// A test's world: a history folder, a host window and its dialog of type
+// `Dialog`, which the deriving world opens once the history is written.
+template <class Dialog>
+struct DialogWorld {
+  explicit DialogWorld(GameId id) : profile(profileFor(id)), host(profile, folder.path()) {}
+
+  void clickDate(Date date) {
+    const QDate q = toQDate(date);
+    dialog->calendar()->setSelectedDate(q);
+    emit dialog->calendar()->clicked(q);
+  }
+  QStringList boxTexts() const {
+    QStringList texts;
+    for (int i = 0; i < dialog->boxCount(); ++i) texts << dialog->box(i)->text();
+    return texts;
+  }
+  QString focusName() const {
+    return dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+  }
+
+  TempFolder folder;
+  const GameProfile& profile;
+  TestHost host;
+  QPointer<Dialog> dialog;
+};
+
+// One row per program, by its program name.
+inline void addAllPrograms() {
+  QTest::addColumn<int>("game");
+  for (const GameProfile& p : allProfiles()) QTest::newRow(p.programName.c_str()) << static_cast<int>(p.id);
+}
 
 }  // namespace quinova::testing

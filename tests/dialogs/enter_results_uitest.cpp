@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const Date kToday = makeDate(2024, 6, 14);
+const Date kToday = kHostToday;
 
 // A drawing stored before each test, on a drawing day of every game.
 DrawRecord seedRow(const GameProfile& p) {
@@ -35,8 +35,8 @@ DrawRecord seedRow(const GameProfile& p) {
 }
 
 // A test's world: a history with one drawing, a host window and its dialog.
-struct World {
-  explicit World(GameId id, bool seeded = true) : profile(profileFor(id)), host(profile, folder.path()) {
+struct World : DialogWorld<EnterResultsDialog> {
+  explicit World(GameId id, bool seeded = true) : DialogWorld(id) {
     DrawRecord seed = seedRow(profile);
     if (profile.id != GameId::Hexavix) seed.balls[5] = seed.balls[6] = 0;
     if (seeded) writeHistory(profile, folder.path(), {seed});
@@ -44,11 +44,6 @@ struct World {
     dialog = showEnterResults(host);
   }
 
-  void clickDate(Date date) {
-    const QDate q = toQDate(date);
-    dialog->calendar()->setSelectedDate(q);
-    emit dialog->calendar()->clicked(q);
-  }
   void type(const QStringList& texts) {
     for (int i = 0; i < texts.size(); ++i) dialog->box(i)->setText(texts[i]);
   }
@@ -62,22 +57,9 @@ struct World {
     dialog->updateButton()->setFocus(Qt::MouseFocusReason);
     QTest::mouseClick(dialog->updateButton(), Qt::LeftButton);
   }
-  QStringList boxTexts() const {
-    QStringList texts;
-    for (int i = 0; i < dialog->boxCount(); ++i) texts << dialog->box(i)->text();
-    return texts;
-  }
-  QString focusName() const {
-    return dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
-  }
   QString lastMessage() const {
     return host.prompts().shown.empty() ? QString() : host.prompts().shown.back().text;
   }
-
-  TempFolder folder;
-  const GameProfile& profile;
-  TestHost host;
-  QPointer<EnterResultsDialog> dialog;
 };
 
 // Valid numbers per program, as typed, with the instance for digit games.
@@ -118,18 +100,13 @@ bool anyBackupIn(const fs::path& folder) {
   return false;
 }
 
-void addPrograms() {
-  QTest::addColumn<int>("game");
-  for (const GameProfile& p : allProfiles()) QTest::newRow(p.programName.c_str()) << static_cast<int>(p.id);
-}
-
 }  // namespace
 
 class EnterResultsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void openingState_data() { addPrograms(); }
+  void openingState_data() { addAllPrograms(); }
   void openingState() {
     QFETCH(int, game);
     World w(static_cast<GameId>(game));
@@ -266,7 +243,7 @@ class EnterResultsTest : public QObject {
     QCOMPARE(w.dialog->dateLabel()->text(), QStringLiteral("6/10/2024"));
   }
 
-  void boxKeys_data() { addPrograms(); }
+  void boxKeys_data() { addAllPrograms(); }
   void boxKeys() {
     QFETCH(int, game);
     World w(static_cast<GameId>(game));
@@ -384,7 +361,7 @@ class EnterResultsTest : public QObject {
     QVERIFY(w.dialog->updateButton()->isEnabled());
   }
 
-  void appendAndContinue_data() { addPrograms(); }
+  void appendAndContinue_data() { addAllPrograms(); }
   void appendAndContinue() {
     QFETCH(int, game);
     World w(static_cast<GameId>(game));
@@ -457,7 +434,7 @@ class EnterResultsTest : public QObject {
     QTRY_VERIFY(!w.dialog);  // closed and deleted
   }
 
-  void storedDateIsRefused_data() { addPrograms(); }
+  void storedDateIsRefused_data() { addAllPrograms(); }
   void storedDateIsRefused() {
     QFETCH(int, game);
     World w(static_cast<GameId>(game));
@@ -577,7 +554,7 @@ class EnterResultsTest : public QObject {
 
   // Pictures of each program's dialog with a drawing typed in, for looking at
   // (saved when QUINOVA_SHOTS names a folder); each must fit a small screen.
-  void pictures_data() { addPrograms(); }
+  void pictures_data() { addAllPrograms(); }
   void pictures() {
     QFETCH(int, game);
     World w(static_cast<GameId>(game));

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const Date kToday = makeDate(2024, 6, 14);
+const Date kToday = kHostToday;
 // Drawing days of every game: a Tuesday (zentarix), a Wednesday (hexavix).
 const Date kTuesday = makeDate(2024, 6, 11);
 const Date kWednesday = makeDate(2024, 6, 12);
@@ -45,32 +45,14 @@ std::vector<DrawRecord> history(const GameProfile& p) {
   return {r};
 }
 
-struct World {
-  explicit World(GameId id, bool seeded = true) : profile(profileFor(id)), host(profile, folder.path()) {
+struct World : DialogWorld<SearchResultsDialog> {
+  explicit World(GameId id, bool seeded = true) : DialogWorld(id) {
     writeHistory(profile, folder.path(), seeded ? history(profile) : std::vector<DrawRecord>{});
     host.show();
     dialog = showSearchResults(host);
   }
-  void clickDate(Date date) {
-    const QDate q = toQDate(date);
-    dialog->calendar()->setSelectedDate(q);
-    emit dialog->calendar()->clicked(q);
-  }
   void clickOption(QRadioButton* option) { QTest::mouseClick(option, Qt::LeftButton); }
   void getDrawing() { QTest::mouseClick(dialog->searchButton(), Qt::LeftButton); }
-  QStringList boxTexts() const {
-    QStringList texts;
-    for (int i = 0; i < dialog->boxCount(); ++i) texts << dialog->box(i)->text();
-    return texts;
-  }
-  QString focusName() const {
-    return dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
-  }
-
-  TempFolder folder;
-  const GameProfile& profile;
-  TestHost host;
-  QPointer<SearchResultsDialog> dialog;
 };
 
 QStringList expectedBoxes(const GameProfile& p, const DrawRecord& r) {
@@ -79,18 +61,13 @@ QStringList expectedBoxes(const GameProfile& p, const DrawRecord& r) {
   return texts;
 }
 
-void addPrograms() {
-  QTest::addColumn<int>("game");
-  for (const GameProfile& p : allProfiles()) QTest::newRow(p.programName.c_str()) << static_cast<int>(p.id);
-}
-
 }  // namespace
 
 class SearchResultsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void openingState_data() { addPrograms(); }
+  void openingState_data() { addAllPrograms(); }
   void openingState() {
     QFETCH(int, game);
     World w(static_cast<GameId>(game));
@@ -193,7 +170,7 @@ class SearchResultsTest : public QObject {
     QVERIFY(w.host.prompts().texts().value(0).contains(toQString(dateText(fromQDate(date)))));
   }
 
-  void foundAndNotFound_data() { addPrograms(); }
+  void foundAndNotFound_data() { addAllPrograms(); }
   void foundAndNotFound() {
     QFETCH(int, game);
     World w(static_cast<GameId>(game));
@@ -304,7 +281,7 @@ class SearchResultsTest : public QObject {
     QVERIFY(w.dialog->middayOption()->isEnabled());
   }
 
-  void emptyHistory_data() { addPrograms(); }
+  void emptyHistory_data() { addAllPrograms(); }
   void emptyHistory() {
     QFETCH(int, game);
     World w(static_cast<GameId>(game), false);
@@ -379,7 +356,7 @@ class SearchResultsTest : public QObject {
     QTRY_VERIFY(!watch || !watch->isVisible());
   }
 
-  void pictures_data() { addPrograms(); }
+  void pictures_data() { addAllPrograms(); }
   void pictures() {
     QFETCH(int, game);
     World w(static_cast<GameId>(game));
