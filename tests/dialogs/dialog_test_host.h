@@ -3,7 +3,9 @@
 // fixed clock, a History button and the stale flags, as a main window does.
 
 #include <QCalendarWidget>
+#include <QDir>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -96,6 +98,21 @@ struct DialogWorld {
   TestHost host;
   QPointer<Dialog> dialog;
 };
+
+// A dialog's picture at opening and after use: one fixed size that fits a
+// small screen. Both are saved as <name>_opening.png and <name>.png when
+// QUINOVA_SHOTS names a folder, for looking at.
+inline void checkPictures(const QPixmap& opening, const QPixmap& shot, const QString& name) {
+  QVERIFY(shot.width() <= 800 && shot.height() <= 600);
+  QCOMPARE(opening.size(), shot.size());  // fixed size
+  QVERIFY(shot.width() >= 400 && shot.height() >= 200);
+  const QString folder = qEnvironmentVariable("QUINOVA_SHOTS");
+  if (!folder.isEmpty()) {
+    QDir().mkpath(folder);
+    QVERIFY(shot.save(folder + "/" + name + ".png"));
+    QVERIFY(opening.save(folder + "/" + name + "_opening.png"));
+  }
+}
 
 // One row per program, by its program name.
 inline void addAllPrograms() {

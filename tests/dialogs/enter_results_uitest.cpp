@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 
 #include <QCalendarWidget>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -562,16 +561,7 @@ class EnterResultsTest : public QObject {
     w.clickDate(firstDate(w.profile.id));
     w.type(goodNumbers(w.profile.id));
     w.choose("MidDay");
-    const QPixmap shot = w.dialog->grab();
-    QVERIFY(shot.width() <= 800 && shot.height() <= 600);
-    QCOMPARE(opening.size(), shot.size());  // fixed size
-    QVERIFY(shot.width() >= 400 && shot.height() >= 200);
-    const QString folder = qEnvironmentVariable("QUINOVA_SHOTS");
-    if (!folder.isEmpty()) {
-      QDir().mkpath(folder);
-      QVERIFY(shot.save(folder + "/enter_" + toQString(w.profile.programName) + ".png"));
-      QVERIFY(opening.save(folder + "/enter_" + toQString(w.profile.programName) + "_opening.png"));
-    }
+    checkPictures(opening, w.dialog->grab(), "enter_" + toQString(w.profile.programName));
   }
 };
 

@@ -2,7 +2,6 @@
 // with a fixed clock (today is Friday 6/14/2024).
 
 #include <QCalendarWidget>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -364,16 +363,7 @@ class SearchResultsTest : public QObject {
     w.clickDate(drawingDay(w.profile.id));
     if (w.dialog->middayOption()) w.clickOption(w.dialog->middayOption());
     w.getDrawing();
-    const QPixmap shot = w.dialog->grab();
-    QVERIFY(shot.width() <= 800 && shot.height() <= 600);
-    QCOMPARE(opening.size(), shot.size());  // fixed size
-    QVERIFY(shot.width() >= 400 && shot.height() >= 200);
-    const QString folder = qEnvironmentVariable("QUINOVA_SHOTS");
-    if (!folder.isEmpty()) {
-      QDir().mkpath(folder);
-      QVERIFY(shot.save(folder + "/search_" + toQString(w.profile.programName) + ".png"));
-      QVERIFY(opening.save(folder + "/search_" + toQString(w.profile.programName) + "_opening.png"));
-    }
+    checkPictures(opening, w.dialog->grab(), "search_" + toQString(w.profile.programName));
   }
 };
 
