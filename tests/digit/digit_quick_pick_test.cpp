@@ -6,30 +6,18 @@
 #include <numeric>
 
 #include "digit/digit_views.h"
+#include "support/game_params.h"
 
 namespace quinova {
 namespace {
 
-double chiSquare(const std::vector<std::int64_t>& counts) {
-  const std::int64_t total = std::accumulate(counts.begin(), counts.end(), std::int64_t{0});
-  const double expected = double(total) / double(counts.size());
-  double chi = 0;
-  for (std::int64_t c : counts) chi += (double(c) - expected) * (double(c) - expected) / expected;
-  return chi;
-}
+using testing::chiSquare;
+using testing::gameName;
 
 // Far beyond the 99.99% point of chi-square with 9 degrees of freedom.
 constexpr double kBoundNine = 60.0;
 
-class DigitQuickPicks : public testing::TestWithParam<GameId> {
- protected:
-  const GameProfile& profile() const { return profileFor(GetParam()); }
-  bool four() const { return GetParam() == GameId::Tetravix; }
-};
-
-std::string gameName(const testing::TestParamInfo<GameId>& info) {
-  return profileFor(info.param).programName;
-}
+class DigitQuickPicks : public testing::DigitGameTest {};
 
 TEST_P(DigitQuickPicks, QuickPickRevealsAndListsThePick) {
   const GameProfile& p = profile();
@@ -115,7 +103,7 @@ TEST(DigitQuickPickDates, NeverUpToNewYear1996) {
   EXPECT_EQ(quickPickDateText(makeDate(1996, 1, 2)), "1/2/1996");
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, DigitQuickPicks, testing::Values(GameId::Ternavix, GameId::Tetravix),
+INSTANTIATE_TEST_SUITE_P(Games, DigitQuickPicks, ::testing::Values(GameId::Ternavix, GameId::Tetravix),
                          gameName);
 
 }  // namespace

@@ -10,34 +10,19 @@
 
 #include "core/compact_tallies.h"
 #include "digit/digit_views.h"
+#include "support/game_params.h"
+#include "support/simulator_checks.h"
 
 namespace quinova {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::chiSquare;
+using testing::gameName;
+using testing::generousBound;
+using testing::pollUntilFinished;
 
-double chiSquare(const std::vector<std::int64_t>& counts) {
-  const std::int64_t total = std::accumulate(counts.begin(), counts.end(), std::int64_t{0});
-  const double expected = double(total) / double(counts.size());
-  double chi = 0;
-  for (std::int64_t c : counts) chi += (double(c) - expected) * (double(c) - expected) / expected;
-  return chi;
-}
-
-// Far beyond the 99.99% point of chi-square with df degrees of freedom.
-double generousBound(std::size_t df) {
-  return double(df) + 8.0 * std::sqrt(2.0 * double(df)) + 20.0;
-}
-
-class DigitGames : public testing::TestWithParam<GameId> {
- protected:
-  const GameProfile& profile() const { return profileFor(GetParam()); }
-  bool four() const { return GetParam() == GameId::Tetravix; }
-};
-
-std::string gameName(const testing::TestParamInfo<GameId>& info) {
-  return profileFor(info.param).programName;
-}
+class DigitGames : public testing::DigitGameTest {};
 
 TEST_P(DigitGames, EveryDigitPositionIsUniform) {
   const GameProfile& p = profile();
@@ -154,21 +139,6 @@ TEST_P(DigitGames, SimulateDigitDrawingAddsOneDrawing) {
 }
 
 // --- The simulator as a window drives it ---
-
-std::string pollUntilFinished(DigitSimulator& sim) {
-  std::string text;
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  for (;;) {
-    const DigitSimulator::Tick tick = sim.poll();
-    if (tick.progressText) text = *tick.progressText;
-    if (tick.finished) return text;
-    if (std::chrono::steady_clock::now() > deadline) {
-      ADD_FAILURE() << "the run did not settle";
-      return text;
-    }
-    std::this_thread::sleep_for(1ms);
-  }
-}
 
 void letItRun(DigitSimulator& sim) {
   const auto deadline = std::chrono::steady_clock::now() + 10s;
@@ -372,26 +342,10 @@ TEST(DigitSimulationTexts, DatesAndSortingRows) {
 }
 
 TEST_P(DigitGames, AStopRightAfterStartShowsTheFirstThousand) {
-  RandomSource random(12);
-  for (int round = 0; round < 20; ++round) {
-    DigitSimulator sim(profile(), random, {std::int64_t{1} << 40, 2});
-    sim.historyLoaded();
-    sim.StartSimulation();
-    sim.StopSimulation();
-    const std::string shown = pollUntilFinished(sim);
-    EXPECT_GE(sim.state().simCount, 1000);
-    EXPECT_EQ(sim.state().simCount % 1000, 0);
-    EXPECT_EQ(shown, simulationProgressText(sim.state().simCount));
-    // The same after Continue: at least one more batch.
-    const std::int32_t before = sim.state().simCount;
-    sim.ContinueSimulation();
-    sim.StopSimulation();
-    pollUntilFinished(sim);
-    EXPECT_GE(sim.state().simCount, before + 1000);
-  }
+  testing::expectStopRightAfterStartShowsTheFirstThousand<DigitSimulator>(profile());
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, DigitGames, testing::Values(GameId::Ternavix, GameId::Tetravix), gameName);
+INSTANTIATE_TEST_SUITE_P(Games, DigitGames, ::testing::Values(GameId::Ternavix, GameId::Tetravix), gameName);
 
 }  // namespace
 }  // namespace quinova

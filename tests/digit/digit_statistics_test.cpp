@@ -6,28 +6,18 @@
 #include <set>
 
 #include "core/synthetic_history.h"
+#include "support/statistics_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace quinova {
 namespace {
 
 using testing::digitRow;
+using testing::loadDigitRows;
+using testing::terna;
+using testing::tetra;
 
-const Date kToday = makeDate(2026, 12, 15);
-const GameProfile& tetra() {
-  return profileFor(GameId::Tetravix);
-}
-const GameProfile& terna() {
-  return profileFor(GameId::Ternavix);
-}
-
-DigitStatistics load(const GameProfile& p, std::vector<DrawRecord> rows, std::uint64_t seed = 1) {
-  VectorCursor cursor(std::move(rows));
-  RandomSource random(seed);
-  DigitStatistics stats = emptyDigitStatistics(p);
-  EXPECT_TRUE(LoadDigitHistory(stats, cursor, p, kToday, random).ok());
-  return stats;
-}
+const Date kToday = testing::kFixtureToday;
 
 std::vector<RankEntry> entries(std::initializer_list<std::pair<const char*, int>> items) {
   std::vector<RankEntry> list;
@@ -94,7 +84,7 @@ std::vector<RankEntry> randomList(int n, int spread, std::uint64_t seed) {
 }
 
 TEST(DigitLoad, KeyOf0070CountsStraight70AndItsDigits) {
-  const DigitStatistics s = load(tetra(), {digitRow(makeDate(2004, 6, 1), {0, 0, 7, 0}, false)});
+  const DigitStatistics s = loadDigitRows(tetra(), {digitRow(makeDate(2004, 6, 1), {0, 0, 7, 0}, false)});
   EXPECT_EQ(s.straightStats[70].timesDrawn, 1);
   EXPECT_EQ(s.straightStats[70].lastDrawn, makeDate(2004, 6, 1));
   EXPECT_EQ(s.digitStats[0].timesDrawn, 3);
@@ -107,8 +97,9 @@ TEST(DigitLoad, KeyOf0070CountsStraight70AndItsDigits) {
 TEST(DigitLoad, CountsLastDatesFirstAndLastDrawing) {
   const Date d1 = makeDate(2010, 3, 4), d2 = makeDate(2010, 3, 5), d0 = makeDate(2009, 1, 2);
   // Out of date order, as a table without order may return them.
-  const DigitStatistics s = load(terna(), {digitRow(d2, {0, 0, 7}, false), digitRow(d1, {0, 0, 7}, true),
-                                           digitRow(d2, {0, 0, 7}, true), digitRow(d0, {9, 1, 9}, false)});
+  const DigitStatistics s =
+      loadDigitRows(terna(), {digitRow(d2, {0, 0, 7}, false), digitRow(d1, {0, 0, 7}, true),
+                              digitRow(d2, {0, 0, 7}, true), digitRow(d0, {9, 1, 9}, false)});
   EXPECT_EQ(s.historyGameCount, 4);
   EXPECT_EQ(s.straightStats[7].timesDrawn, 3);
   EXPECT_EQ(s.straightStats[7].lastDrawn, d2);
@@ -143,8 +134,8 @@ TEST(DigitLoad, DrawingsWithADigitOutsideTheRangeAreSkippedAndCounted) {
   nullBall.setBall(3, -1);  // the store reads a NULL as -1
   DrawRecord noDate = digitRow(kZeroDate, {1, 2, 3, 4}, false);
   const DigitStatistics s =
-      load(tetra(), {digitRow(makeDate(2011, 1, 2), {1, 2, 3, 4}, true),
-                     digitRow(makeDate(2011, 1, 3), {1, 10, 3, 4}, true), nullBall, noDate});
+      loadDigitRows(tetra(), {digitRow(makeDate(2011, 1, 2), {1, 2, 3, 4}, true),
+                              digitRow(makeDate(2011, 1, 3), {1, 10, 3, 4}, true), nullBall, noDate});
   EXPECT_EQ(s.historyGameCount, 1);
   EXPECT_EQ(s.straightStats[1234].timesDrawn, 1);
   EXPECT_EQ(s.skippedCount, 3);
@@ -155,7 +146,7 @@ TEST(DigitLoad, CountsPast32767Drawings) {
   std::vector<DrawRecord> rows(34000, digitRow(makeDate(2001, 1, 1), {4, 4, 4}, false));
   for (int n = 0; n < 1000; ++n)
     if (n != 444) rows.push_back(digitRow(makeDate(2002, 1, 1), {n / 100, n / 10 % 10, n % 10}, true));
-  const DigitStatistics s = load(terna(), std::move(rows));
+  const DigitStatistics s = loadDigitRows(terna(), std::move(rows));
   EXPECT_EQ(s.historyGameCount, 34999);
   EXPECT_EQ(s.straightStats[444].timesDrawn, 34000);
   // Every position of the other 999 numbers holds a 4 a hundred times, less 444 itself.
@@ -166,9 +157,9 @@ TEST(DigitLoad, CountsPast32767Drawings) {
 TEST(DigitLoad, PastYearBoundariesMarksAndRunningCounts) {
   const Date first = kToday - std::chrono::days{365};
   const DigitStatistics s =
-      load(tetra(), {digitRow(kToday - std::chrono::days{366}, {0, 7, 1, 2}, true),
-                     digitRow(first, {0, 7, 1, 2}, false), digitRow(first, {0, 7, 1, 2}, true),
-                     digitRow(kToday, {3, 9, 0, 1}, false), digitRow(kToday, {0, 7, 1, 2}, true)});
+      loadDigitRows(tetra(), {digitRow(kToday - std::chrono::days{366}, {0, 7, 1, 2}, true),
+                              digitRow(first, {0, 7, 1, 2}, false), digitRow(first, {0, 7, 1, 2}, true),
+                              digitRow(kToday, {3, 9, 0, 1}, false), digitRow(kToday, {0, 7, 1, 2}, true)});
   EXPECT_EQ(s.pastYearStart, first);
   ASSERT_EQ(s.pastYearCount(), 4);
   EXPECT_EQ(s.pastYearList[0], (PastYearEntry{"0712 (M)", 2, first}));
@@ -181,7 +172,7 @@ TEST(DigitLoad, AFullYearOfTwoDrawingsADayIsKeptWhole) {
   std::vector<DrawRecord> rows;
   generateSyntheticDrawings(tetra(), kToday - std::chrono::days{400}, kToday, 9, 0,
                             [&](const DrawRecord& r) { rows.push_back(r); });
-  const DigitStatistics s = load(tetra(), rows);
+  const DigitStatistics s = loadDigitRows(tetra(), rows);
   EXPECT_EQ(s.pastYearCount(), 732) << "366 days of two drawings each";
 }
 
@@ -191,7 +182,7 @@ TEST(DigitLoad, InvariantsOnASyntheticHistory) {
     std::vector<DrawRecord> rows;
     generateSyntheticDrawings(p, makeDate(2015, 1, 1), makeDate(2019, 12, 31), 21, 0,
                               [&](const DrawRecord& r) { rows.push_back(r); });
-    const DigitStatistics s = load(p, rows, 77);
+    const DigitStatistics s = loadDigitRows(p, rows, 77);
     ASSERT_EQ(s.historyGameCount, static_cast<std::int32_t>(rows.size()));
     long straightSum = 0, digitSum = 0;
     for (const StraightStat& st : s.straightStats) straightSum += st.timesDrawn;

@@ -2,28 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/statistics_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace quinova {
 namespace {
 
 using testing::digitRow;
-
-const Date kToday = makeDate(2026, 12, 15);
-const GameProfile& tetra() {
-  return profileFor(GameId::Tetravix);
-}
-const GameProfile& terna() {
-  return profileFor(GameId::Ternavix);
-}
-
-DigitStatistics load(const GameProfile& p, const std::vector<DrawRecord>& rows) {
-  VectorCursor cursor(rows);
-  RandomSource random(1);
-  DigitStatistics stats = emptyDigitStatistics(p);
-  EXPECT_TRUE(LoadDigitHistory(stats, cursor, p, kToday, random).ok());
-  return stats;
-}
+using testing::loadDigitRows;
+using testing::terna;
+using testing::tetra;
 
 // `times` drawings of one straight number, the last of them on `last`.
 void addDrawings(std::vector<DrawRecord>& rows, std::vector<int> digits, int times, Date last) {
@@ -35,7 +23,7 @@ TEST(ShowHistoryRanking, TetravixRowsBelowAndAbove1000) {
   std::vector<DrawRecord> rows;
   addDrawings(rows, {0, 0, 7, 0}, 1000, makeDate(2024, 6, 1));
   addDrawings(rows, {1, 2, 3, 4}, 999, makeDate(2024, 5, 9));
-  const auto list = ShowHistoryRanking(tetra(), load(tetra(), rows));
+  const auto list = ShowHistoryRanking(tetra(), loadDigitRows(tetra(), rows));
   ASSERT_EQ(list.size(), 2u + 3u + 10u);
   EXPECT_EQ(list[0], " 0070        1000     6/1/2024");
   EXPECT_EQ(list[1], " 1234         999      5/9/2024");
@@ -54,7 +42,7 @@ TEST(ShowHistoryRanking, TernavixRowsBelowAndAbove1000AndDigitRowsWithoutDates) 
   std::vector<DrawRecord> rows;
   addDrawings(rows, {0, 0, 7}, 1000, makeDate(2024, 6, 1));
   addDrawings(rows, {9, 9, 9}, 3, makeDate(2023, 12, 25));
-  const auto list = ShowHistoryRanking(terna(), load(terna(), rows));
+  const auto list = ShowHistoryRanking(terna(), loadDigitRows(terna(), rows));
   ASSERT_EQ(list.size(), 2u + 3u + 10u);
   EXPECT_EQ(list[0], "  007" + std::string(23, ' ') + "1000" + std::string(21, ' ') + "6/1/2024");
   EXPECT_EQ(list[1], "  999" + std::string(24, ' ') + "3" + std::string(22, ' ') + "12/25/2023");
@@ -68,7 +56,7 @@ TEST(ShowHistoryRanking, AtMost100StraightRowsMostDrawnFirst) {
   std::vector<DrawRecord> rows;
   for (int n = 0; n < 150; ++n)
     addDrawings(rows, {n / 100, n / 10 % 10, n % 10}, 1 + n, makeDate(2024, 1, 1));
-  const auto list = ShowHistoryRanking(terna(), load(terna(), rows));
+  const auto list = ShowHistoryRanking(terna(), loadDigitRows(terna(), rows));
   ASSERT_EQ(list.size(), 100u + 3u + 10u);
   EXPECT_EQ(list[0].substr(0, 5), "  149");
   EXPECT_EQ(list[99].substr(0, 5), "  050");
@@ -79,7 +67,7 @@ TEST(DigitHistoryView, TitlesBigLabelsAndGamesPerProgram) {
   std::vector<DrawRecord> rows;
   addDrawings(rows, {5, 5, 5, 2}, 4, makeDate(2024, 6, 1));
   addDrawings(rows, {8, 8, 1, 2}, 1, makeDate(2024, 6, 2));
-  const DigitStatistics s = load(tetra(), rows);
+  const DigitStatistics s = loadDigitRows(tetra(), rows);
   const DigitView reloaded = digitHistoryView(tetra(), s, true);
   EXPECT_EQ(reloaded.title, "Top Past Individual Numbers");
   EXPECT_EQ(reloaded.hint, "Top Previous Straight Winners");
@@ -88,7 +76,7 @@ TEST(DigitHistoryView, TitlesBigLabelsAndGamesPerProgram) {
   EXPECT_FALSE(digitHistoryView(tetra(), s, false).games.has_value())
       << "tetravix writes Games on reload only";
 
-  const DigitStatistics t = load(terna(), {digitRow(makeDate(2024, 6, 1), {3, 3, 1}, false)});
+  const DigitStatistics t = loadDigitRows(terna(), {digitRow(makeDate(2024, 6, 1), {3, 3, 1}, false)});
   EXPECT_EQ(digitHistoryView(terna(), t, false).games, std::optional<std::string>("History Games: 1"));
   EXPECT_EQ(digitHistoryView(terna(), t, false).bigLabels.size(), 3u);
 }
@@ -96,7 +84,7 @@ TEST(DigitHistoryView, TitlesBigLabelsAndGamesPerProgram) {
 TEST(DigitHistoryTexts, CaptionStatusAndGames) {
   std::vector<DrawRecord> rows;
   addDrawings(rows, {1, 2, 3}, 2, makeDate(2004, 6, 1));
-  const DigitStatistics s = load(terna(), rows);
+  const DigitStatistics s = loadDigitRows(terna(), rows);
   EXPECT_EQ(digitResultsCaption(terna(), s.lastGameDate), "VR Numbers (Varu3) - Results thru 6/1/2004");
   EXPECT_EQ(digitResultsCaption(tetra(), makeDate(2004, 6, 1)), "VR TETRAVA - Results thru 6/1/2004");
   EXPECT_EQ(digitFirstGameStatus(s), "First Game in History: 6/1/2004 ");
@@ -104,7 +92,7 @@ TEST(DigitHistoryTexts, CaptionStatusAndGames) {
   EXPECT_EQ(digitGamesText(0), "History Games: ");
   EXPECT_EQ(digitGamesText(1234567), "History Games: 1,234,567");
 
-  const DigitStatistics empty = load(terna(), {});
+  const DigitStatistics empty = loadDigitRows(terna(), {});
   EXPECT_EQ(digitResultsCaption(terna(), empty.lastGameDate), "VR Numbers");
   EXPECT_EQ(digitFirstGameStatus(empty), "First Game in History:");
   EXPECT_EQ(digitLastGameStatus(empty), "Last Game in History:");

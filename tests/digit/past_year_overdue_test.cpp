@@ -3,6 +3,7 @@
 #include "digit/digit_model.h"
 #include "digit/overdue_straights.h"
 #include "digit/past_year.h"
+#include "support/statistics_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace quinova {
@@ -10,13 +11,10 @@ namespace {
 
 using testing::digitRow;
 
-const Date kToday = makeDate(2026, 12, 15);
-const GameProfile& tetra() {
-  return profileFor(GameId::Tetravix);
-}
-const GameProfile& terna() {
-  return profileFor(GameId::Ternavix);
-}
+using testing::terna;
+using testing::tetra;
+
+const Date kToday = testing::kFixtureToday;
 
 std::string order(const std::vector<PastYearEntry>& list) {
   std::string all;

@@ -3,23 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "digit/overdue_straights.h"
-#include "support/golden_cases.h"
+#include "support/golden_reports.h"
+#include "support/statistics_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace quinova {
 namespace {
 
 using testing::digitRow;
-
-const Date kToday = makeDate(2026, 12, 15);
-
-DigitStatistics loadRows(const GameProfile& p, std::vector<DrawRecord> rows, std::uint64_t seed = 1) {
-  VectorCursor cursor(std::move(rows));
-  RandomSource random(seed);
-  DigitStatistics stats = emptyDigitStatistics(p);
-  EXPECT_TRUE(LoadDigitHistory(stats, cursor, p, kToday, random).ok());
-  return stats;
-}
+using testing::loadDigitRows;
 
 std::vector<OverdueEntry> sortedOverdue(const GameProfile& p, const DigitStatistics& stats) {
   std::vector<OverdueEntry> list = buildOverdueList(p, stats);
@@ -65,7 +57,7 @@ TEST_P(TopStraightsLayoutTest, HeadAndRowsOfTheTopPage) {
   const ProgramCase& c = GetParam();
   const GameProfile& p = profileFor(c.id);
   // 4 numbers drawn 4, 3, 2 and 1 times.
-  const DigitStatistics stats = loadRows(p, drawings(p, {{712, 1}, {7, 4}, {70, 2}, {999, 3}}));
+  const DigitStatistics stats = loadDigitRows(p, drawings(p, {{712, 1}, {7, 4}, {70, 2}, {999, 3}}));
   const auto sections = layoutReport(TopStraightWinnersReport(p, stats, sortedOverdue(p, stats)));
   ASSERT_EQ(static_cast<int>(sections.size()), c.sections);
   const std::vector<PrintedRow>& rows = sections[0];
@@ -104,7 +96,7 @@ TEST(TopStraightWinnersReport, ShowsFiftyMostDrawnInRankingOrder) {
     // 60 numbers: 10 drawn three times, 20 twice, 30 once; many ties.
     std::vector<std::pair<int, int>> plan;
     for (int n = 0; n < 60; ++n) plan.push_back({n * 13 + 5, n < 10 ? 3 : n < 30 ? 2 : 1});
-    const DigitStatistics stats = loadRows(p, drawings(p, plan));
+    const DigitStatistics stats = loadDigitRows(p, drawings(p, plan));
     const auto sections = layoutReport(TopStraightWinnersReport(p, stats, sortedOverdue(p, stats)));
     ASSERT_EQ(sections[0].size(), 6u + 50u);
     const int last = static_cast<int>(stats.straightRanking.size()) - 1;
@@ -128,7 +120,7 @@ TEST(TopStraightWinnersReport, ShowsFiftyMostDrawnInRankingOrder) {
 
 TEST(TopStraightWinnersReport, AnEmptyHistoryPrintsTheHeadOnly) {
   const GameProfile& p = profileFor(GameId::Tetravix);
-  const DigitStatistics stats = loadRows(p, {});
+  const DigitStatistics stats = loadDigitRows(p, {});
   const auto sections = layoutReport(TopStraightWinnersReport(p, stats, {}));
   ASSERT_EQ(sections.size(), 1u);
   EXPECT_EQ(sections[0].size(), 6u);
@@ -149,7 +141,7 @@ TEST(TopStraightWinnersReport, TernavixNeverWonPageLimits) {
   list.push_back(entry("999", 1, makeDate(1998, 1, 1)));  // slot 67: qualifies, not printed
   ASSERT_EQ(list.size(), 68u);
 
-  const auto sections = layoutReport(TopStraightWinnersReport(p, loadRows(p, {}), list));
+  const auto sections = layoutReport(TopStraightWinnersReport(p, loadDigitRows(p, {}), list));
   ASSERT_EQ(sections.size(), 2u);
   const std::vector<PrintedRow>& rows = sections[1];
   ASSERT_EQ(rows.size(), 6u + 3u);
@@ -179,7 +171,7 @@ TEST(TopStraightWinnersReport, TernavixNeverWonPageFromTheOverdueList) {
     draw(n, later);
     later += std::chrono::days{1};
   }
-  const DigitStatistics stats = loadRows(p, rows);
+  const DigitStatistics stats = loadDigitRows(p, rows);
   const auto sections = layoutReport(TopStraightWinnersReport(p, stats, sortedOverdue(p, stats)));
   ASSERT_EQ(sections.size(), 2u);
   const std::vector<PrintedRow>& page = sections[1];
@@ -195,7 +187,7 @@ TEST(TopStraightWinnersReport, TernavixNeverWonPageFromTheOverdueList) {
 
 TEST(TopStraightWinnersReport, TetravixHasNoNeverWonPage) {
   const GameProfile& p = profileFor(GameId::Tetravix);
-  const DigitStatistics stats = loadRows(p, drawings(p, {{12, 1}}, makeDate(1998, 1, 1)));
+  const DigitStatistics stats = loadDigitRows(p, drawings(p, {{12, 1}}, makeDate(1998, 1, 1)));
   const Report report = TopStraightWinnersReport(p, stats, {entry("0000", 0, kZeroDate)});
   EXPECT_EQ(report.sections.size(), 1u);
   EXPECT_EQ(report.fileBaseName, "tetravix-top-50-straight-winners");
@@ -206,19 +198,10 @@ TEST(TopStraightWinnersReport, GoldenCases) {
   int cases = 0;
   for (GameId id : {GameId::Ternavix, GameId::Tetravix}) {
     const GameProfile& p = profileFor(id);
-    for (const auto& folder : testing::goldenCases(p.programName, "top-straights-")) {
-      ++cases;
-      SCOPED_TRACE(folder.string());
-      const DigitStatistics stats = loadRows(p, testing::readGoldenHistory(p, folder / "history.txt"));
-      std::vector<std::string> got = reportText(TopStraightWinnersReport(p, stats, sortedOverdue(p, stats)));
-      for (std::string& row : got)
-        if (row == "\f") row = testing::kNewPageRow;
-      if (testing::updatingGolden()) {
-        testing::writeLines(folder / "expected.txt", got);
-        continue;
-      }
-      EXPECT_EQ(got, testing::readLines(folder / "expected.txt"));
-    }
+    cases += testing::compareGoldenReports(p, "top-straights-", [&p](std::vector<DrawRecord> rows) {
+      const DigitStatistics stats = loadDigitRows(p, std::move(rows));
+      return reportText(TopStraightWinnersReport(p, stats, sortedOverdue(p, stats)));
+    });
   }
   EXPECT_GE(cases, 2) << "a golden case per digit program";
 }

@@ -1,27 +1,22 @@
+#include "lotto/lotto_statistics.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 
 #include "core/synthetic_history.h"
-#include "lotto/lotto_statistics.h"
 #include "lotto/lotto_views.h"
+#include "support/statistics_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace quinova {
 namespace {
 
+using testing::loadLottoRows;
 using testing::lottoRow;
 
-const Date kToday = makeDate(2026, 12, 15);
-
-LottoStatistics load(const GameProfile& p, std::vector<DrawRecord> rows, std::uint64_t seed = 1) {
-  VectorCursor cursor(std::move(rows));
-  RandomSource random(seed);
-  LottoStatistics stats = emptyLottoStatistics(p);
-  EXPECT_TRUE(LoadLottoHistory(stats, cursor, p, kToday, random).ok());
-  return stats;
-}
+const Date kToday = testing::kFixtureToday;
 
 std::vector<DrawRecord> synthetic(const GameProfile& p, int days, std::uint64_t seed) {
   std::vector<DrawRecord> rows;
@@ -48,7 +43,8 @@ TEST(SortByTimesDrawn, SortsAscendingAndKeepsEveryEntry) {
       auto expected = ranking;
       RandomSource random(static_cast<std::uint64_t>(n * 7 + spread));
       SortByTimesDrawn(ranking, 1, n, random);
-      for (int i = 2; i <= n; ++i) ASSERT_LE(ranking[i - 1].timesDrawn, ranking[i].timesDrawn) << n << "/" << spread;
+      for (int i = 2; i <= n; ++i)
+        ASSERT_LE(ranking[i - 1].timesDrawn, ranking[i].timesDrawn) << n << "/" << spread;
       const auto byNumber = [](const NumberCount& x, const NumberCount& y) { return x.number < y.number; };
       std::sort(ranking.begin() + 1, ranking.end(), byNumber);
       for (int i = 1; i <= n; ++i) {
@@ -63,7 +59,7 @@ TEST(LoadLottoHistory, InvariantsHoldForEveryLottoGame) {
   for (GameId id : {GameId::Zentarix, GameId::Hexavix, GameId::Pentavix}) {
     const GameProfile& p = profileFor(id);
     const auto rows = synthetic(p, 3000, 5);
-    const LottoStatistics s = load(p, rows);
+    const LottoStatistics s = loadLottoRows(p, rows);
     const int n = p.highNumber;
     ASSERT_EQ(s.historyGameCount, static_cast<std::int32_t>(rows.size()));
     long sum = 0;
@@ -88,7 +84,8 @@ TEST(LoadLottoHistory, InvariantsHoldForEveryLottoGame) {
         EXPECT_LE(s.mainOverdue[i - 1].lastDrawn, o.lastDrawn);
       }
     }
-    for (int i = 1; i <= n; ++i) EXPECT_TRUE(seenRank[i] == 1 && seenOverdue[i] == 1) << p.programName << " " << i;
+    for (int i = 1; i <= n; ++i)
+      EXPECT_TRUE(seenRank[i] == 1 && seenOverdue[i] == 1) << p.programName << " " << i;
     EXPECT_EQ(s.firstGameDate, rows.front().gameDate);
     EXPECT_EQ(s.lastGameDate, rows.back().gameDate);
     if (p.hasSeparateExtraBall()) {
@@ -106,8 +103,9 @@ TEST(LoadLottoHistory, CountsAndDatesOfASmallHistory) {
   const GameProfile& p = profileFor(GameId::Zentarix);
   const Date d1 = makeDate(2004, 6, 1), d2 = makeDate(2004, 6, 4), d3 = makeDate(2004, 6, 8);
   // Out of date order on purpose: no result depends on the reading order.
-  const LottoStatistics s = load(p, {lottoRow(d3, {1, 2, 3, 4, 5}, 1), lottoRow(d1, {1, 7, 8, 9, 10}, 52),
-                                     lottoRow(d2, {1, 2, 11, 12, 13}, 52)});
+  const LottoStatistics s =
+      loadLottoRows(p, {lottoRow(d3, {1, 2, 3, 4, 5}, 1), lottoRow(d1, {1, 7, 8, 9, 10}, 52),
+                        lottoRow(d2, {1, 2, 11, 12, 13}, 52)});
   EXPECT_EQ(s.historyGameCount, 3);
   EXPECT_EQ(s.mainTally[1].timesDrawn, 3);
   EXPECT_EQ(s.mainTally[1].lastDrawn, d3);
@@ -127,7 +125,7 @@ TEST(LoadLottoHistory, CountsAndDatesOfASmallHistory) {
 
 TEST(LoadLottoHistory, EmptyHistory) {
   const GameProfile& p = profileFor(GameId::Zentarix);
-  const LottoStatistics s = load(p, {});
+  const LottoStatistics s = loadLottoRows(p, {});
   EXPECT_EQ(s.historyGameCount, 0);
   EXPECT_EQ(s.firstGameDate, kToday);
   EXPECT_EQ(s.lastGameDate, kZeroDate);
@@ -143,9 +141,9 @@ TEST(LoadLottoHistory, EmptyHistory) {
 TEST(LoadLottoHistory, SkipsAndReportsDrawingsOutOfRange) {
   const GameProfile& p = profileFor(GameId::Pentavix);
   const Date bad1 = makeDate(2004, 6, 2), bad2 = makeDate(2004, 6, 3);
-  const LottoStatistics s = load(p, {lottoRow(makeDate(2004, 6, 1), {1, 2, 3, 4, 5}),
-                                     lottoRow(bad1, {1, 2, 3, 4, 40}), lottoRow(bad2, {0, 2, 3, 4, 5}),
-                                     lottoRow(kZeroDate, {1, 2, 3, 4, 5})});
+  const LottoStatistics s =
+      loadLottoRows(p, {lottoRow(makeDate(2004, 6, 1), {1, 2, 3, 4, 5}), lottoRow(bad1, {1, 2, 3, 4, 40}),
+                        lottoRow(bad2, {0, 2, 3, 4, 5}), lottoRow(kZeroDate, {1, 2, 3, 4, 5})});
   EXPECT_EQ(s.historyGameCount, 1);
   EXPECT_EQ(s.mainTally[1].timesDrawn, 1);
   EXPECT_EQ(s.skippedCount, 3);
@@ -193,7 +191,7 @@ TEST(LottoViews, RankingRowsAndBallLabels) {
   std::vector<DrawRecord> rows;
   for (int i = 0; i < 1200; ++i) rows.push_back(lottoRow(d, {1, 2, 3, 4, 5, 6, 7}));
   rows.push_back(lottoRow(d, {1, 2, 3, 4, 5, 8, 9}));
-  const LottoStatistics s = load(h, rows);
+  const LottoStatistics s = loadLottoRows(h, rows);
   const LottoView view = lottoHistoryView(h, s);
   EXPECT_EQ(view.title, "Top Previous VR Lotto Winners");
   EXPECT_EQ(view.hint, "Numbers Sorted by Most Picked");
@@ -209,7 +207,7 @@ TEST(LottoViews, RankingRowsAndBallLabels) {
 
   const GameProfile& z = profileFor(GameId::Zentarix);
   std::vector<DrawRecord> zrows(1500, lottoRow(makeDate(2004, 6, 1), {1, 2, 3, 4, 5}, 9));
-  const LottoView zview = lottoHistoryView(z, load(z, zrows));
+  const LottoView zview = lottoHistoryView(z, loadLottoRows(z, zrows));
   EXPECT_EQ(zview.title, "Top Previous Zentara Winners");
   EXPECT_EQ(zview.list1.front().won, "1500");
   ASSERT_EQ(zview.ballLabels.size(), 6u);

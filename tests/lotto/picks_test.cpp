@@ -6,9 +6,12 @@
 
 #include "lotto/quick_pick.h"
 #include "lotto/super_pick.h"
+#include "support/game_params.h"
 
 namespace quinova {
 namespace {
+
+using testing::gameName;
 
 // A history whose orders are easy to read: number i was drawn i times (so
 // mainRanking entry i holds number i, the most drawn is N), and the overdue
@@ -33,14 +36,7 @@ LottoStatistics knownHistory(const GameProfile& p) {
   return stats;
 }
 
-class LottoPicks : public testing::TestWithParam<GameId> {
- protected:
-  const GameProfile& profile() const { return profileFor(GetParam()); }
-};
-
-std::string gameName(const testing::TestParamInfo<GameId>& info) {
-  return profileFor(info.param).programName;
-}
+class LottoPicks : public testing::GameTest {};
 
 void expectPresentation(const GameProfile& p, const LottoStatistics& stats, const LottoPick& pick) {
   const int k = p.ballCount;
@@ -282,7 +278,7 @@ TEST_P(LottoPicks, SuperPickChoosesDistinctNumbersFromThePool) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, LottoPicks,
-                         testing::Values(GameId::Zentarix, GameId::Hexavix, GameId::Pentavix), gameName);
+                         ::testing::Values(GameId::Zentarix, GameId::Hexavix, GameId::Pentavix), gameName);
 
 }  // namespace
 }  // namespace quinova

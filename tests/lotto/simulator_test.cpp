@@ -9,35 +9,19 @@
 #include <thread>
 
 #include "core/number_format.h"
+#include "support/game_params.h"
+#include "support/simulator_checks.h"
 
 namespace quinova {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::chiSquare;
+using testing::gameName;
+using testing::generousBound;
+using testing::pollUntilFinished;
 
-double chiSquare(const std::vector<std::int64_t>& counts, std::size_t first) {
-  const std::int64_t total =
-      std::accumulate(counts.begin() + static_cast<long>(first), counts.end(), std::int64_t{0});
-  const double expected = double(total) / double(counts.size() - first);
-  double chi = 0;
-  for (std::size_t i = first; i < counts.size(); ++i)
-    chi += (double(counts[i]) - expected) * (double(counts[i]) - expected) / expected;
-  return chi;
-}
-
-// Far beyond the 99.99% point of chi-square with df degrees of freedom.
-double generousBound(std::size_t df) {
-  return double(df) + 8.0 * std::sqrt(2.0 * double(df)) + 20.0;
-}
-
-class LottoGames : public testing::TestWithParam<GameId> {
- protected:
-  const GameProfile& profile() const { return profileFor(GetParam()); }
-};
-
-std::string gameName(const testing::TestParamInfo<GameId>& info) {
-  return profileFor(info.param).programName;
-}
+class LottoGames : public testing::GameTest {};
 
 TEST_P(LottoGames, EveryDrawingHoldsDistinctNumbersOfTheGame) {
   const GameProfile& p = profile();
@@ -146,23 +130,6 @@ TEST_P(LottoGames, CapsAreTheGamesOwn) {
 }
 
 // --- The simulator as a window drives it ---
-
-// Polls like the window's timer until the run settles; returns the last
-// progress text seen.
-std::string pollUntilFinished(LottoSimulator& simulator) {
-  std::string text;
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  for (;;) {
-    const LottoSimulator::Tick tick = simulator.poll();
-    if (tick.progressText) text = *tick.progressText;
-    if (tick.finished) return text;
-    if (std::chrono::steady_clock::now() > deadline) {
-      ADD_FAILURE() << "the run did not settle";
-      return text;
-    }
-    std::this_thread::sleep_for(1ms);
-  }
-}
 
 void pollUntilCountPasses(LottoSimulator& simulator, std::int64_t count) {
   const auto deadline = std::chrono::steady_clock::now() + 20s;
@@ -324,27 +291,11 @@ TEST_P(LottoGames, ClosingTheWindowDuringARunEndsIt) {
 }
 
 TEST_P(LottoGames, AStopRightAfterStartShowsTheFirstThousand) {
-  RandomSource random(12);
-  for (int round = 0; round < 20; ++round) {
-    LottoSimulator sim(profile(), random, {std::int64_t{1} << 40, 2});
-    sim.historyLoaded();
-    sim.StartSimulation();
-    sim.StopSimulation();
-    const std::string shown = pollUntilFinished(sim);
-    EXPECT_GE(sim.state().simCount, 1000);
-    EXPECT_EQ(sim.state().simCount % 1000, 0);
-    EXPECT_EQ(shown, simulationProgressText(sim.state().simCount));
-    // The same after Continue: at least one more batch.
-    const std::int32_t before = sim.state().simCount;
-    sim.ContinueSimulation();
-    sim.StopSimulation();
-    pollUntilFinished(sim);
-    EXPECT_GE(sim.state().simCount, before + 1000);
-  }
+  testing::expectStopRightAfterStartShowsTheFirstThousand<LottoSimulator>(profile());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, LottoGames,
-                         testing::Values(GameId::Zentarix, GameId::Hexavix, GameId::Pentavix), gameName);
+                         ::testing::Values(GameId::Zentarix, GameId::Hexavix, GameId::Pentavix), gameName);
 
 // --- The results view ---
 

@@ -3,23 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "lotto/lotto_views.h"
-#include "support/golden_cases.h"
+#include "support/golden_reports.h"
+#include "support/statistics_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace quinova {
 namespace {
 
+using testing::loadLottoRows;
 using testing::lottoRow;
-
-const Date kToday = makeDate(2026, 12, 15);
-
-LottoStatistics loadRows(const GameProfile& p, std::vector<DrawRecord> rows, std::uint64_t seed = 1) {
-  VectorCursor cursor(std::move(rows));
-  RandomSource random(seed);
-  LottoStatistics stats = emptyLottoStatistics(p);
-  EXPECT_TRUE(LoadLottoHistory(stats, cursor, p, kToday, random).ok());
-  return stats;
-}
 
 // Text padded with blanks so that the next piece starts at `column`.
 std::string upTo(std::string text, int column) {
@@ -54,7 +46,7 @@ std::vector<DrawRecord> smallHistory(const GameProfile& p) {
 TEST_P(SummaryLayoutTest, SectionsHeadersAndColumns) {
   const ProgramCase& c = GetParam();
   const GameProfile& p = profileFor(c.id);
-  const LottoStatistics stats = loadRows(p, smallHistory(p));
+  const LottoStatistics stats = loadLottoRows(p, smallHistory(p));
   const Report report = WinningSummaryReport(p, stats);
   ASSERT_EQ(report.sections.size(), c.titles.size());
   const auto sections = layoutReport(report);
@@ -124,9 +116,9 @@ std::string dateColumnOf(const std::vector<PrintedRow>& rows, int number) {
 
 TEST(WinningSummaryReport, ZentarixPrintsNeverUpToTheCutoff) {
   const GameProfile& p = profileFor(GameId::Zentarix);
-  const LottoStatistics stats = loadRows(p, {lottoRow(makeDate(1996, 9, 5), {1, 2, 3, 4, 5}, 7),
-                                             lottoRow(makeDate(1996, 9, 6), {2, 3, 4, 5, 6}, 8),
-                                             lottoRow(makeDate(2004, 6, 1), {3, 10, 20, 30, 52}, 8)});
+  const LottoStatistics stats = loadLottoRows(p, {lottoRow(makeDate(1996, 9, 5), {1, 2, 3, 4, 5}, 7),
+                                                  lottoRow(makeDate(1996, 9, 6), {2, 3, 4, 5, 6}, 8),
+                                                  lottoRow(makeDate(2004, 6, 1), {3, 10, 20, 30, 52}, 8)});
   const auto sections = layoutReport(WinningSummaryReport(p, stats));
   ASSERT_EQ(sections.size(), 2u);
   EXPECT_EQ(dateColumnOf(sections[0], 1), "Never");  // last drawn on the cutoff day
@@ -144,9 +136,9 @@ TEST(WinningSummaryReport, ZentarixPrintsNeverUpToTheCutoff) {
 
 TEST(WinningSummaryReport, EveryDateIsTheOwnNumbersDate) {
   const GameProfile& p = profileFor(GameId::Hexavix);
-  const LottoStatistics stats = loadRows(p, {lottoRow(makeDate(1990, 1, 2), {1, 2, 3, 4, 5, 6, 9}),
-                                             lottoRow(makeDate(2004, 6, 2), {1, 2, 3, 4, 5, 7, 9}),
-                                             lottoRow(makeDate(2004, 6, 5), {1, 2, 3, 4, 8, 11, 9})});
+  const LottoStatistics stats = loadLottoRows(p, {lottoRow(makeDate(1990, 1, 2), {1, 2, 3, 4, 5, 6, 9}),
+                                                  lottoRow(makeDate(2004, 6, 2), {1, 2, 3, 4, 5, 7, 9}),
+                                                  lottoRow(makeDate(2004, 6, 5), {1, 2, 3, 4, 8, 11, 9})});
   const auto sections = layoutReport(WinningSummaryReport(p, stats));
   ASSERT_EQ(sections.size(), 1u);
   EXPECT_EQ(dateColumnOf(sections[0], 1), "6/5/2004");
@@ -162,7 +154,7 @@ TEST(WinningSummaryReport, EveryDateIsTheOwnNumbersDate) {
 
 TEST(WinningSummaryReport, PentavixPrintsMostDrawnFirst) {
   const GameProfile& p = profileFor(GameId::Pentavix);
-  const LottoStatistics stats = loadRows(
+  const LottoStatistics stats = loadLottoRows(
       p, {lottoRow(makeDate(2004, 6, 1), {1, 2, 3, 4, 5}), lottoRow(makeDate(2004, 6, 2), {1, 2, 3, 4, 6}),
           lottoRow(makeDate(2004, 6, 3), {1, 2, 3, 7, 8}), lottoRow(makeDate(2004, 6, 4), {1, 2, 9, 10, 11}),
           lottoRow(makeDate(2004, 6, 5), {1, 12, 13, 14, 15})});
@@ -188,19 +180,9 @@ TEST(WinningSummaryReport, GoldenCases) {
   int cases = 0;
   for (GameId id : {GameId::Zentarix, GameId::Hexavix, GameId::Pentavix}) {
     const GameProfile& p = profileFor(id);
-    for (const auto& folder : testing::goldenCases(p.programName, "summary-")) {
-      ++cases;
-      SCOPED_TRACE(folder.string());
-      const LottoStatistics stats = loadRows(p, testing::readGoldenHistory(p, folder / "history.txt"));
-      std::vector<std::string> got = reportText(WinningSummaryReport(p, stats));
-      for (std::string& row : got)
-        if (row == "\f") row = testing::kNewPageRow;
-      if (testing::updatingGolden()) {
-        testing::writeLines(folder / "expected.txt", got);
-        continue;
-      }
-      EXPECT_EQ(got, testing::readLines(folder / "expected.txt"));
-    }
+    cases += testing::compareGoldenReports(p, "summary-", [&p](std::vector<DrawRecord> rows) {
+      return reportText(WinningSummaryReport(p, loadLottoRows(p, std::move(rows))));
+    });
   }
   EXPECT_GE(cases, 3) << "a golden case per lotto program";
 }
