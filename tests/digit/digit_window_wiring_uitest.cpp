@@ -40,13 +40,6 @@ std::vector<AboutWindow*> aboutWindows() {
   return found;
 }
 
-FakeReportPrinter* useFakePrinter(DigitMainWindow& w) {
-  auto printer = std::make_unique<FakeReportPrinter>();
-  FakeReportPrinter* raw = printer.get();
-  w.setReportPrinter(std::move(printer));
-  return raw;
-}
-
 }  // namespace
 
 class DigitWindowWiringTest : public QObject {
@@ -141,7 +134,7 @@ class DigitWindowWiringTest : public QObject {
     QFETCH(GameId, game);
     DigitWindowHarness h(game);
     DigitMainWindow& w = h.open();
-    FakeReportPrinter* printer = useFakePrinter(w);
+    FakeReportPrinter* printer = h.usePrinterFake();
     QAction* print = w.menuAction(QStringLiteral("mnuFPrint"));
     QVERIFY(!print->isEnabled());
     h.button("History")->click();

@@ -150,9 +150,7 @@ class LottoWindowWiringTest : public QObject {
     QFETCH(GameId, game);
     LottoWindowHarness h(game);
     LottoMainWindow& w = h.open();
-    auto printer = std::make_unique<FakeReportPrinter>();
-    FakeReportPrinter* fake = printer.get();
-    w.setReportPrinter(std::move(printer));
+    FakeReportPrinter* fake = h.usePrinterFake();
     QAction* print = w.menuAction(QStringLiteral("mnuFPrint"));
     QVERIFY(!print->isEnabled());
     h.button("History")->click();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "uisupport/fake_report_printer.h"
 #include "uisupport/fake_services.h"
 
 namespace quinova::testing {
@@ -103,6 +104,13 @@ struct MainWindowHarness {
     return raw;
   }
   void setPace(int ms) { fakes.services->pace = std::make_unique<FixedPace>(ms); }
+  // After open(): the window prints to a recording fake.
+  FakeReportPrinter* usePrinterFake() {
+    auto printer = std::make_unique<FakeReportPrinter>();
+    FakeReportPrinter* raw = printer.get();
+    window->setReportPrinter(std::move(printer));
+    return raw;
+  }
 
   // Built, not shown.
   Window& create() {
