@@ -1,16 +1,11 @@
 #include "digit/widgets/digit_main_window.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QShortcut>
-#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -20,39 +15,23 @@
 #include "digit/past_year.h"
 #include "digit/widgets/digit_list_box.h"
 #include "digit/widgets/view_details.h"
-#include "shell/about_window.h"
 #include "shell/artwork.h"
 #include "shell/ball_reveal.h"
 #include "shell/history_opening.h"
 #include "shell/home_page_picture.h"
-#include "shell/launches.h"
 #include "shell/report_actions.h"
 #include "shell/report_printer.h"
 #include "shell/simulator_controls.h"
-#include "shell/window_closing.h"
 #include "shell/window_support.h"
 
 namespace quinova {
 
 namespace {
 
-QString text(const char* s) {
-  return QString::fromUtf8(s);
-}
-QString text(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
 // Room kept below the lowest control, above the status bar.
 constexpr int kBottomMarginTwips = 120;
 // Caption bar and borders of the design's outer window size.
 constexpr int kNonClientWidthTwips = 120;
-
-// How often the window looks at a running simulation's count, and, after
-// Stop, how soon it looks for the workers to have parked (a batch takes
-// microseconds, so the results follow the press at once).
-constexpr int kSimulationPollMs = 50;
-constexpr int kStopPollMs = 1;
 
 const char kBallSound[] = "ballpop.wav";
 
@@ -66,30 +45,20 @@ void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 DigitMainWindow::DigitMainWindow(const GameProfile& profile, std::unique_ptr<Services> services,
                                  std::filesystem::path folder, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
-      profile_(profile),
+    : ProgramMainWindow(profile, std::move(services), parent),
       design_(digitWindowDesign(profile.id)),
-      services_(std::move(services)),
       store_(profile, std::move(folder)),
       model_(profile),
-      endProgram_([] { QCoreApplication::quit(); }),
       simulator_(std::make_unique<DigitSimulator>(profile_, services_->random)),
       pickLock_(std::make_unique<PickControlsLock>()),
       reveal_(std::make_unique<BallReveal>(*services_, QString::fromLatin1(kBallSound))) {
   setObjectName(text(design_.formName));
-  setWindowTitle(text(profile_.mainCaption));
-  setWindowIcon(programIcon(profile_));
-  printer_ = makeDesktopReportPrinter(*services_->prompts, title());
-  simTimer_ = new QTimer(this);
-  simTimer_->setObjectName(QStringLiteral("simulationTimer"));
-  connect(simTimer_, &QTimer::timeout, this, &DigitMainWindow::simulationTick);
   // ternavix's last digit has no pause: the pick is complete as soon as its
   // sound has ended.
   reveal_->setNextAtSoundEnd(true);
   buildControls();
-  buildMenus();
+  buildMenus(text(design_.fileMenuName), text(design_.printEntry), QStringLiteral("Search"),
+             text(design_.searchEntry));
   buildStatusBar();
 
   // Load step: the simulator's and the views' flags start cleared (the
@@ -235,42 +204,7 @@ void DigitMainWindow::buildControls() {
   connect(button(text(design_.entryButton)), &QPushButton::clicked, this,
           &DigitMainWindow::EnterResultsClick);
 
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setObjectName(QStringLiteral("cancelShortcut"));
-  connect(escape, &QShortcut::activated, this, &DigitMainWindow::pressCancelButton);
-}
-
-void DigitMainWindow::buildMenus() {
-  QMenuBar* bar = menuBar();
-  const auto addEntry = [this](QMenu* menu, const char* name, const QString& caption,
-                               const QKeySequence& keys) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(text(name));
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-    return action;
-  };
-  QMenu* file = bar->addMenu(QStringLiteral("File"));
-  file->setObjectName(text(design_.fileMenuName));
-  QAction* print = addEntry(file, "mnuFPrint", text(design_.printEntry), QKeySequence(Qt::CTRL | Qt::Key_P));
-  print->setEnabled(false);
-  connect(print, &QAction::triggered, this, &DigitMainWindow::mnuFPrintClick);
-  QAction* exit = addEntry(file, "mnuFExit", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X));
-  connect(exit, &QAction::triggered, this, &DigitMainWindow::exitProgram);
-
-  QMenu* search = bar->addMenu(QStringLiteral("Search"));
-  search->setObjectName(QStringLiteral("mnuSearch"));
-  connect(addEntry(search, "mnuByDate", text(design_.searchEntry), QKeySequence(Qt::CTRL | Qt::Key_S)),
-          &QAction::triggered, this, &DigitMainWindow::mnuByDateClick);
-
-  QMenu* help = bar->addMenu(QStringLiteral("Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  connect(addEntry(help, "mnuHPB", text(profile_.suiteName + " Help"), QKeySequence(Qt::Key_F1)),
-          &QAction::triggered, this, &DigitMainWindow::mnuHPBClick);
-  connect(addEntry(help, "mnuHAbout", text("About the " + profile_.suiteName),
-                   QKeySequence(Qt::CTRL | Qt::Key_A)),
-          &QAction::triggered, this, &DigitMainWindow::mnuHAboutClick);
+  installCancelShortcut(design_.cancelButton);
 }
 
 void DigitMainWindow::buildStatusBar() {
@@ -284,23 +218,6 @@ void DigitMainWindow::setMiddlePanelText(const QString& full) {
       centralWidget()->width() - panels_[0]->minimumWidth() - panels_[2]->minimumWidth() - margins;
   panel->setText(panel->fontMetrics().elidedText(full, Qt::ElideRight, std::max(room, 0)));
   panel->setToolTip(panel->text() == full ? QString() : full);
-}
-
-QWidget* DigitMainWindow::control(const QString& name) const {
-  if (name == QLatin1String("StatusBar1")) return statusBar();
-  return centralWidget()->findChild<QWidget*>(name);
-}
-
-QPushButton* DigitMainWindow::button(const QString& name) const {
-  return centralWidget()->findChild<QPushButton*>(name);
-}
-
-QAction* DigitMainWindow::menuAction(const QString& name) const {
-  return findChild<QAction*>(name);
-}
-
-QLabel* DigitMainWindow::statusPanel(int panel) const {
-  return panel >= 1 && panel <= 3 ? panels_[panel - 1] : nullptr;
 }
 
 void DigitMainWindow::showView(const DigitView& view) {
@@ -449,15 +366,7 @@ void DigitMainWindow::OverdueClick() {
 }
 
 void DigitMainWindow::setSimulatorOptions(const DigitSimulator::Options& options) {
-  if (!simulator_) return;
-  const SimulatorState state = simulator_->simulatorState();
-  if (state != SimulatorState::NotReady && state != SimulatorState::Ready) return;
-  simulator_ = std::make_unique<DigitSimulator>(profile_, services_->random, options);
-  if (state == SimulatorState::Ready) simulator_->historyLoaded();
-}
-
-void DigitMainWindow::setReportPrinter(std::unique_ptr<ReportPrinter> printer) {
-  printer_ = std::move(printer);
+  replaceSimulator(simulator_, options);
 }
 
 // --- simulator ---
@@ -494,19 +403,7 @@ void DigitMainWindow::startPolling() {
 }
 
 void DigitMainWindow::simulationTick() {
-  if (!simulator_) {
-    simTimer_->stop();
-    return;
-  }
-  const DigitSimulator::Tick tick = simulator_->poll();
-  if (tick.progressText) games_->setText(text(*tick.progressText));
-  if (tick.finished) {
-    simTimer_->stop();
-    showSimulationResults();
-    return;
-  }
-  const SimulatorState state = simulator_->simulatorState();
-  if (state != SimulatorState::Running && state != SimulatorState::Stopping) simTimer_->stop();
+  pollSimulator(simulator_.get());
 }
 
 void DigitMainWindow::showSimulationResults() {
@@ -535,9 +432,7 @@ void DigitMainWindow::showSimulationResults() {
 }
 
 void DigitMainWindow::applySimulatorButtons(bool withFocus) {
-  quinova::applySimulatorButtons(simulator_->buttons(), button(QStringLiteral("Command1")),
-                                 button(QStringLiteral("Quit")), button(QStringLiteral("Continue")),
-                                 withFocus);
+  ProgramMainWindow::applySimulatorButtons(simulator_->buttons(), withFocus);
 }
 
 // --- Quick Pick ---
@@ -609,7 +504,7 @@ void DigitMainWindow::endReveal() {
   pick_.reset();
 }
 
-// --- dialogs, print, help ---
+// --- dialogs, print ---
 
 void DigitMainWindow::EnterResultsClick() {
   showEnterResults(*this);
@@ -625,52 +520,16 @@ void DigitMainWindow::mnuFPrintClick() {
                           model_.overdueList());
 }
 
-void DigitMainWindow::mnuHPBClick() {
-  openHelpPage(*services_, profile_, this);
-}
-
-void DigitMainWindow::mnuHAboutClick() {
-  showAbout(this, profile_, windowIcon());
-}
-
 void DigitMainWindow::markHistoryStale() {
   model_.markHistoryStale();
   enableButton("History", true);
   emit historyStaleMarked();
 }
 
-void DigitMainWindow::exitProgram() {
-  close();
-  if (endProgram_) endProgram_();
-}
-
-void DigitMainWindow::closeEvent(QCloseEvent* event) {
-  // The run and the reveal end here; a worker or a late sound end never
-  // reaches the window again.
+void DigitMainWindow::endRunAndReveal() {
   endReveal();
-  simTimer_->stop();
   pickAfterStop_ = false;
   simulator_.reset();
-  closeOtherWindows(this);
-  store_.closeReadView();
-  event->accept();
-}
-
-void DigitMainWindow::enableButton(const char* name, bool on) {
-  if (QPushButton* b = button(text(name))) b->setEnabled(on);
-}
-
-void DigitMainWindow::pressCancelButton() {
-  QPushButton* cancel = button(text(design_.cancelButton));
-  if (cancel && cancel->isEnabled()) cancel->click();
-}
-
-void DigitMainWindow::message(const std::string& message, PromptIcon icon) {
-  services_->prompts->message(this, text(message), title(), icon);
-}
-
-QString DigitMainWindow::title() const {
-  return text(profile_.appTitle);
 }
 
 }  // namespace quinova

@@ -26,42 +26,37 @@
 // Enter Results and Search open them, and an append marks the history stale.
 // Print hands the top-straights report to a ReportPrinter (replaceable for
 // tests); Help, About and the logo go through shell/launches.h and
-// shell/about_window.h.
+// shell/about_window.h. What both families' windows share (lookups, menus,
+// Exit and closing, polling the simulator) is ProgramMainWindow
+// (shell/program_main_window.h).
 
-#include <QMainWindow>
 #include <QPointer>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "core/game_profile.h"
 #include "core/history_store.h"
-#include "dialogs/widgets/dialog_host.h"
 #include "digit/digit_model.h"
 #include "digit/digit_quick_pick.h"
 #include "digit/digit_simulator.h"
 #include "digit/digit_views.h"
 #include "digit/widgets/digit_window_design.h"
 #include "digit/widgets/view_details.h"
+#include "shell/program_main_window.h"
 #include "shell/services.h"
 
-class QAction;
 class QLabel;
 class QProgressBar;
-class QPushButton;
-class QTimer;
 
 namespace quinova {
 
 class BallReveal;
 class DigitListBox;
 class PickControlsLock;
-class ReportPrinter;
 
-class DigitMainWindow : public QMainWindow, public DialogHost {
+class DigitMainWindow : public ProgramMainWindow {
   Q_OBJECT
  public:
   // folder: the working folder holding the game's history file.
@@ -69,35 +64,23 @@ class DigitMainWindow : public QMainWindow, public DialogHost {
                   std::filesystem::path folder, QWidget* parent = nullptr);
   ~DigitMainWindow() override;
 
-  const GameProfile& profile() const override { return profile_; }
   const DigitWindowDesign& design() const { return design_; }
   DigitModel& model() { return model_; }
-  Services& services() override { return *services_; }
   HistoryStore& datGameData() { return store_; }
   std::filesystem::path historyFolder() const override { return store_.folder(); }
-  QWidget* hostWindow() override { return this; }
 
   // The simulator of this window; nullptr once the window has closed.
   const DigitSimulator* simulator() const { return simulator_.get(); }
   // A smaller cap or another thread count (tests). Only before the first
   // Start; later calls are ignored.
   void setSimulatorOptions(const DigitSimulator::Options& options);
-  // The printer the print entry hands its report to (the desktop's by default).
-  void setReportPrinter(std::unique_ptr<ReportPrinter> printer);
   // A Quick Pick is being revealed.
   bool quickPickRunning() const { return pick_.has_value(); }
 
-  // Controls by their design name: "Command1", "History", "Label3_0",
-  // "List1", "Games", "ProgressBar1", "StatusBar1", ...; nullptr when the
-  // program has no such control.
-  QWidget* control(const QString& name) const;
-  QPushButton* button(const QString& name) const;
-  // Menu entries: "mnuFPrint", "mnuFExit", "mnuByDate", "mnuHPB", "mnuHAbout".
-  QAction* menuAction(const QString& name) const;
+  // Controls (control(), button()) go by their design name: "Command1",
+  // "History", "Label3_0", "List1", "Games", "ProgressBar1", "StatusBar1", ...
   DigitListBox* list1() const { return list1_; }
   QProgressBar* progressBar() const { return progress_; }
-  // Status bar panels 1..3.
-  QLabel* statusPanel(int panel) const;
   // The details window while it is open.
   ViewDetails* viewDetails() const { return viewDetails_; }
 
@@ -127,75 +110,52 @@ class DigitMainWindow : public QMainWindow, public DialogHost {
   void QuickPickClick();
   // Enter Results (EnterResults / Command3) and Search > by date.
   void EnterResultsClick();
-  void mnuByDateClick();
+  void mnuByDateClick() override;
   // File > print: the question, then the top straight winners report.
-  void mnuFPrintClick();
-  // Help > help page (F1) and Help > About.
-  void mnuHPBClick();
-  void mnuHAboutClick();
+  void mnuFPrintClick() override;
 
   // Called by the results-entry dialog after it appended a drawing: the
   // next History press reloads (tetravix's next Past Year press sorts again).
   void markHistoryStale() override;
 
-  // Exit and File > Exit: close every window and end the program. Tests
-  // replace the ending (QCoreApplication::quit by default).
-  void exitProgram();
-  void setProgramEnding(std::function<void()> ending) { endProgram_ = std::move(ending); }
-
  signals:
-  void historyShown();
-  void historyStaleMarked();
-  // The results of a Stop (or of the cap) are on screen.
-  void simulationResultsShown();
   // A Quick Pick has been revealed and the buttons are restored.
   void quickPickShown();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void endRunAndReveal() override;
+  HistoryStore& historyStore() override { return store_; }
+  void simulationTick() override;
+  void showSimulationResults() override;
 
  private:
   void buildControls();
-  void buildMenus();
   void buildStatusBar();
   void setMiddlePanelText(const QString& full);
   bool loadHistory();
-  void enableButton(const char* name, bool on);
-  void pressCancelButton();
-  void message(const std::string& text, PromptIcon icon = PromptIcon::None);
-  QString title() const;
 
   // Simulator
   void applySimulatorButtons(bool withFocus);
   void startPolling();
-  void simulationTick();
-  void showSimulationResults();
   // Quick Pick reveal
   void showPickDigit(std::size_t step);
   void finishQuickPick();
   void endReveal();
 
-  const GameProfile& profile_;
   const DigitWindowDesign& design_;
-  std::unique_ptr<Services> services_;
   HistoryStore store_;
   DigitModel model_;
 
   std::vector<QLabel*> bigLabels_;
   QLabel* title_ = nullptr;
   QLabel* hint_ = nullptr;
-  QLabel* games_ = nullptr;
   DigitListBox* list1_ = nullptr;
   QProgressBar* progress_ = nullptr;
-  QLabel* panels_[3] = {nullptr, nullptr, nullptr};
   QPointer<ViewDetails> viewDetails_;
-  std::function<void()> endProgram_;
-  std::unique_ptr<ReportPrinter> printer_;
 
-  // Declared after services_ (its random source): destroyed first, which
-  // ends a run and joins the workers.
+  // Destroyed before services_ (its random source, in the base), which ends
+  // a run and joins the workers.
   std::unique_ptr<DigitSimulator> simulator_;
-  QTimer* simTimer_ = nullptr;
   // Quick Pick pressed in the moment between Stop and the workers parking:
   // it runs right after the results, as it would after a finished Stop.
   bool pickAfterStop_ = false;
@@ -209,7 +169,7 @@ class DigitMainWindow : public QMainWindow, public DialogHost {
   // The buttons a pick turns off, and Command1, Quit, Continue as they were
   // at the press.
   std::unique_ptr<PickControlsLock> pickLock_;
-  // Uses services_ (sound, clock, pace), declared before it.
+  // Uses services_ (sound, clock, pace), which outlives it in the base.
   std::unique_ptr<BallReveal> reveal_;
   // Set while a History press runs, so that a press arriving meanwhile
   // cannot start a second load over the tables the first one fills.

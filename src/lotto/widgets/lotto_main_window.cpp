@@ -1,16 +1,11 @@
 #include "lotto/widgets/lotto_main_window.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
-#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -18,40 +13,24 @@
 #include "lotto/overdue_view.h"
 #include "lotto/super_pick.h"
 #include "lotto/widgets/view_game.h"
-#include "shell/about_window.h"
 #include "shell/artwork.h"
 #include "shell/ball_reveal.h"
 #include "shell/history_opening.h"
 #include "shell/home_page_picture.h"
-#include "shell/launches.h"
 #include "shell/report_actions.h"
 #include "shell/report_printer.h"
 #include "shell/shell_layout.h"
 #include "shell/simulator_controls.h"
-#include "shell/window_closing.h"
 #include "shell/window_support.h"
 
 namespace quinova {
 
 namespace {
 
-QString text(const char* s) {
-  return QString::fromUtf8(s);
-}
-QString text(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
 // Room kept below the lowest control, above the status bar.
 constexpr int kBottomMarginTwips = 120;
 // Caption bar and borders of the design's outer window size.
 constexpr int kNonClientWidthTwips = 120;
-
-// How often the window looks at a running simulation's count, and, after
-// Stop, how soon it looks for the workers to have parked (a batch takes
-// microseconds, so the results follow the press at once).
-constexpr int kSimulationPollMs = 50;
-constexpr int kStopPollMs = 1;
 
 // The width a column's widest cell needs, with the cell's margins.
 int textWidth(const ReportListView* list, int column) {
@@ -66,7 +45,9 @@ int textWidth(const ReportListView* list, int column) {
 std::vector<QStringList> rowTexts(const std::vector<LottoListRow>& rows) {
   std::vector<QStringList> out;
   out.reserve(rows.size());
-  for (const LottoListRow& row : rows) out.push_back({text(row.number), text(row.won), text(row.lastDate)});
+  for (const LottoListRow& row : rows)
+    out.push_back({QString::fromStdString(row.number), QString::fromStdString(row.won),
+                   QString::fromStdString(row.lastDate)});
   return out;
 }
 
@@ -74,26 +55,16 @@ std::vector<QStringList> rowTexts(const std::vector<LottoListRow>& rows) {
 
 LottoMainWindow::LottoMainWindow(const GameProfile& profile, std::unique_ptr<Services> services,
                                  std::filesystem::path folder, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
-      profile_(profile),
+    : ProgramMainWindow(profile, std::move(services), parent),
       design_(lottoWindowDesign(profile.id)),
-      services_(std::move(services)),
       model_(profile, std::move(folder)),
-      endProgram_([] { QCoreApplication::quit(); }),
       simulator_(std::make_unique<LottoSimulator>(profile_, services_->random)),
       pickLock_(std::make_unique<PickControlsLock>()),
       reveal_(std::make_unique<BallReveal>(*services_, text(profile_.soundFile))) {
   setObjectName(text(design_.formName));
-  setWindowTitle(text(profile_.mainCaption));
-  setWindowIcon(programIcon(profile_));
-  printer_ = makeDesktopReportPrinter(*services_->prompts, text(profile_.appTitle));
-  simTimer_ = new QTimer(this);
-  simTimer_->setObjectName(QStringLiteral("simulationTimer"));
-  connect(simTimer_, &QTimer::timeout, this, &LottoMainWindow::simulationTick);
   buildControls();
-  buildMenus();
+  buildMenus(QStringLiteral("mnuFile"), QStringLiteral("Print Winning Number Summary"),
+             text(design_.searchMenu), text(design_.searchEntry));
   buildStatusBar();
   // A fixed border: the window keeps the size of its design.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -102,8 +73,7 @@ LottoMainWindow::LottoMainWindow(const GameProfile& profile, std::unique_ptr<Ser
   // Pick, Overdue, Print off until the first load); then the list columns,
   // the read view, and the focus on History.
   setListColumns();
-  const StoreStatus opened =
-      openHistoryReadView(model_.datGameData, *services_->prompts, this, text(profile_.appTitle));
+  const StoreStatus opened = openHistoryReadView(model_.datGameData, *services_->prompts, this, title());
   if (opened) showHistoryOrigin();
   button(QStringLiteral("History"))->setFocus();
 }
@@ -241,43 +211,7 @@ void LottoMainWindow::buildControls() {
   connect(button(QStringLiteral("SuperPick")), &QPushButton::clicked, this, &LottoMainWindow::SuperPickDraw);
   connect(button(QStringLiteral("EnterResults")), &QPushButton::clicked, this,
           &LottoMainWindow::EnterResultsClick);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setObjectName(QStringLiteral("cancelShortcut"));
-  connect(escape, &QShortcut::activated, this, &LottoMainWindow::pressCancelButton);
-}
-
-void LottoMainWindow::buildMenus() {
-  QMenuBar* bar = menuBar();
-  const auto addEntry = [this](QMenu* menu, const char* name, const char* caption, const QKeySequence& keys) {
-    QAction* action = menu->addAction(text(caption));
-    action->setObjectName(text(name));
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-    return action;
-  };
-  QMenu* file = bar->addMenu(QStringLiteral("File"));
-  file->setObjectName(QStringLiteral("mnuFile"));
-  QAction* print =
-      addEntry(file, "mnuFPrint", "Print Winning Number Summary", QKeySequence(Qt::CTRL | Qt::Key_P));
-  print->setEnabled(false);
-  connect(print, &QAction::triggered, this, &LottoMainWindow::mnuFPrintClick);
-  QAction* exit = addEntry(file, "mnuFExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
-  connect(exit, &QAction::triggered, this, &LottoMainWindow::exitProgram);
-
-  QMenu* search = bar->addMenu(text(design_.searchMenu));
-  search->setObjectName(QStringLiteral("mnuSearch"));
-  connect(addEntry(search, "mnuByDate", design_.searchEntry, QKeySequence(Qt::CTRL | Qt::Key_S)),
-          &QAction::triggered, this, &LottoMainWindow::mnuByDateClick);
-
-  QMenu* help = bar->addMenu(QStringLiteral("Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  const std::string helpEntry = profile_.suiteName + " Help";
-  const std::string aboutEntry = "About the " + profile_.suiteName;
-  connect(addEntry(help, "mnuHPB", helpEntry.c_str(), QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
-          &LottoMainWindow::mnuHPBClick);
-  connect(addEntry(help, "mnuHAbout", aboutEntry.c_str(), QKeySequence(Qt::CTRL | Qt::Key_A)),
-          &QAction::triggered, this, &LottoMainWindow::mnuHAboutClick);
+  installCancelShortcut(design_.cancelButton);
 }
 
 void LottoMainWindow::buildStatusBar() {
@@ -328,23 +262,6 @@ void LottoMainWindow::fitWonColumn(ReportListView* list, const std::vector<int>&
   list->setColumnWidth(1, list->columnWidth(1) + grow);
 }
 
-QWidget* LottoMainWindow::control(const QString& name) const {
-  if (name == QLatin1String("StatusBar1")) return statusBar();
-  return centralWidget()->findChild<QWidget*>(name);
-}
-
-QPushButton* LottoMainWindow::button(const QString& name) const {
-  return centralWidget()->findChild<QPushButton*>(name);
-}
-
-QAction* LottoMainWindow::menuAction(const QString& name) const {
-  return findChild<QAction*>(name);
-}
-
-QLabel* LottoMainWindow::statusPanel(int panel) const {
-  return panel >= 1 && panel <= 3 ? panels_[panel - 1] : nullptr;
-}
-
 void LottoMainWindow::showView(const LottoView& view) {
   title_->setText(text(view.title));
   hint_->setText(text(view.hint));
@@ -375,7 +292,7 @@ void LottoMainWindow::HistoryClick() {
 bool LottoMainWindow::LoadLottoHistory() {
   HistoryStore& store = model_.datGameData;
   const bool wasOpen = store.readViewOpen();
-  if (!openHistoryReadView(store, *services_->prompts, this, text(profile_.appTitle))) return false;
+  if (!openHistoryReadView(store, *services_->prompts, this, title())) return false;
   if (!wasOpen) showHistoryOrigin();
 
   LottoStatistics& stats = model_.stats;
@@ -390,8 +307,8 @@ bool LottoMainWindow::LoadLottoHistory() {
   panels_[0]->setText(text(firstGameStatusText(stats.firstGameDate)));
   panels_[2]->setText(text(lastGameStatusText(stats.lastGameDate)));
   if (stats.skippedCount > 0)
-    services_->prompts->message(this, skippedDrawingsMessage(stats.skippedCount, stats.skippedDates),
-                                text(profile_.appTitle), PromptIcon::Exclamation);
+    services_->prompts->message(this, skippedDrawingsMessage(stats.skippedCount, stats.skippedDates), title(),
+                                PromptIcon::Exclamation);
   return true;
 }
 
@@ -458,25 +375,10 @@ void LottoMainWindow::markHistoryStale() {
   emit historyStaleMarked();
 }
 
-void LottoMainWindow::exitProgram() {
-  close();
-  if (endProgram_) endProgram_();
-}
-
-void LottoMainWindow::closeEvent(QCloseEvent* event) {
-  // The run and the reveal end here; a worker, a timer or a late sound end
-  // never reaches the window again.
+void LottoMainWindow::endRunAndReveal() {
   endPick();
-  simTimer_->stop();
   pickAfterStop_.reset();
   simulator_.reset();
-  closeOtherWindows(this);
-  model_.datGameData.closeReadView();
-  event->accept();
-}
-
-void LottoMainWindow::enableButton(const char* name, bool on) {
-  if (QPushButton* b = button(text(name))) b->setEnabled(on);
 }
 
 QWidget* LottoMainWindow::shape(int ball) const {
@@ -484,15 +386,7 @@ QWidget* LottoMainWindow::shape(int ball) const {
 }
 
 void LottoMainWindow::setSimulatorOptions(const LottoSimulator::Options& options) {
-  if (!simulator_) return;
-  const SimulatorState state = simulator_->simulatorState();
-  if (state != SimulatorState::NotReady && state != SimulatorState::Ready) return;
-  simulator_ = std::make_unique<LottoSimulator>(profile_, services_->random, options);
-  if (state == SimulatorState::Ready) simulator_->historyLoaded();
-}
-
-void LottoMainWindow::setReportPrinter(std::unique_ptr<ReportPrinter> printer) {
-  printer_ = std::move(printer);
+  replaceSimulator(simulator_, options);
 }
 
 bool LottoMainWindow::pickRunning() const {
@@ -530,19 +424,7 @@ void LottoMainWindow::startPolling() {
 }
 
 void LottoMainWindow::simulationTick() {
-  if (!simulator_) {
-    simTimer_->stop();
-    return;
-  }
-  const LottoSimulator::Tick tick = simulator_->poll();
-  if (tick.progressText) games_->setText(text(*tick.progressText));
-  if (tick.finished) {
-    simTimer_->stop();
-    showSimulationResults();
-    return;
-  }
-  const SimulatorState state = simulator_->simulatorState();
-  if (state != SimulatorState::Running && state != SimulatorState::Stopping) simTimer_->stop();
+  pollSimulator(simulator_.get());
 }
 
 void LottoMainWindow::showSimulationResults() {
@@ -565,9 +447,7 @@ void LottoMainWindow::showSimulationResults() {
 }
 
 void LottoMainWindow::applySimulatorButtons(bool withFocus) {
-  quinova::applySimulatorButtons(simulator_->buttons(), button(QStringLiteral("Command1")),
-                                 button(QStringLiteral("Quit")), button(QStringLiteral("Continue")),
-                                 withFocus);
+  ProgramMainWindow::applySimulatorButtons(simulator_->buttons(), withFocus);
 }
 
 // --- Quick Pick and Super Pick ---
@@ -664,7 +544,7 @@ void LottoMainWindow::endPick() {
   pick_.reset();
 }
 
-// --- dialogs, print, help ---
+// --- dialogs, print ---
 
 void LottoMainWindow::EnterResultsClick() {
   showEnterResults(*this);
@@ -677,23 +557,6 @@ void LottoMainWindow::mnuByDateClick() {
 void LottoMainWindow::mnuFPrintClick() {
   if (!printer_) return;
   printLottoSummary(this, *services_->prompts, *printer_, profile_, model_.stats);
-}
-
-void LottoMainWindow::mnuHPBClick() {
-  openHelpPage(*services_, profile_, this);
-}
-
-void LottoMainWindow::mnuHAboutClick() {
-  showAbout(this, profile_, windowIcon());
-}
-
-void LottoMainWindow::pressCancelButton() {
-  QPushButton* cancel = button(text(design_.cancelButton));
-  if (cancel && cancel->isEnabled()) cancel->click();
-}
-
-void LottoMainWindow::message(const std::string& message, PromptIcon icon) {
-  services_->prompts->message(this, text(message), text(profile_.appTitle), icon);
 }
 
 }  // namespace quinova

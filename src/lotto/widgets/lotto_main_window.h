@@ -26,18 +26,17 @@
 // Enter Results and Search open them, and an append marks the history stale.
 // Print hands the winning-number summary to a ReportPrinter (replaceable for
 // tests); Help, About and the logo go through shell/launches.h and
-// shell/about_window.h.
+// shell/about_window.h. What both families' windows share (lookups, menus,
+// Exit and closing, polling the simulator) is ProgramMainWindow
+// (shell/program_main_window.h).
 
-#include <QMainWindow>
 #include <QPointer>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/game_profile.h"
-#include "dialogs/widgets/dialog_host.h"
 #include "lotto/drawing_detail.h"
 #include "lotto/lotto_views.h"
 #include "lotto/quick_pick.h"
@@ -45,22 +44,18 @@
 #include "lotto/widgets/lotto_model.h"
 #include "lotto/widgets/lotto_window_design.h"
 #include "lotto/widgets/view_game.h"
+#include "shell/program_main_window.h"
 #include "shell/services.h"
 
-class QAction;
-class QGroupBox;
 class QLabel;
-class QPushButton;
-class QTimer;
 
 namespace quinova {
 
 class BallReveal;
 class PickControlsLock;
 class ReportListView;
-class ReportPrinter;
 
-class LottoMainWindow : public QMainWindow, public DialogHost {
+class LottoMainWindow : public ProgramMainWindow {
   Q_OBJECT
  public:
   // folder: the working folder holding the game's history file.
@@ -68,34 +63,23 @@ class LottoMainWindow : public QMainWindow, public DialogHost {
                   std::filesystem::path folder, QWidget* parent = nullptr);
   ~LottoMainWindow() override;
 
-  const GameProfile& profile() const override { return profile_; }
   const LottoWindowDesign& design() const { return design_; }
   LottoModel& model() { return model_; }
-  Services& services() override { return *services_; }
   // The working folder that holds the game's history file.
   std::filesystem::path historyFolder() const override { return model_.datGameData.folder(); }
-  QWidget* hostWindow() override { return this; }
 
   // The simulator of this window; nullptr once the window has closed.
   const LottoSimulator* simulator() const { return simulator_.get(); }
   // A smaller cap or another thread count (tests). Only before the first
   // Start; later calls are ignored.
   void setSimulatorOptions(const LottoSimulator::Options& options);
-  // The printer the print entry hands its report to (the desktop's by default).
-  void setReportPrinter(std::unique_ptr<ReportPrinter> printer);
   // A Quick Pick or Super Pick is being revealed.
   bool pickRunning() const;
 
-  // Controls by their design name: "Command1", "History", "Label1_0",
-  // "ListView1", "Games", ...; nullptr when the program has no such control.
-  QWidget* control(const QString& name) const;
-  QPushButton* button(const QString& name) const;
-  // Menu entries: "mnuFPrint", "mnuFExit", "mnuByDate", "mnuHPB", "mnuHAbout".
-  QAction* menuAction(const QString& name) const;
+  // Controls (control(), button()) go by their design name: "Command1",
+  // "History", "Label1_0", "ListView1", "Games", ...
   ReportListView* list1() const { return list1_; }
   ReportListView* list2() const { return list2_; }  // nullptr without ListView2
-  // Status bar panels 1..3.
-  QLabel* statusPanel(int panel) const;
   // The drawing window while it is open.
   ViewGame* viewGame() const { return viewGame_; }
 
@@ -124,54 +108,37 @@ class LottoMainWindow : public QMainWindow, public DialogHost {
   void SuperPickDraw();
   // Enter Results and Search > by date.
   void EnterResultsClick();
-  void mnuByDateClick();
+  void mnuByDateClick() override;
   // File > print: the question, then the winning-number summary.
-  void mnuFPrintClick();
-  // Help > help page (F1) and Help > About.
-  void mnuHPBClick();
-  void mnuHAboutClick();
+  void mnuFPrintClick() override;
 
   // Called by the results-entry dialog after it appended a drawing: the
   // next History press reloads.
   void markHistoryStale() override;
 
-  // Exit and File > Exit: close every window and end the program. Tests
-  // replace the ending (QCoreApplication::quit by default).
-  void exitProgram();
-  void setProgramEnding(std::function<void()> ending) { endProgram_ = std::move(ending); }
-
  signals:
-  // After every display of the history statistics.
-  void historyShown();
-  // After markHistoryStale().
-  void historyStaleMarked();
-  // The results of a Stop (or of the cap) are on screen.
-  void simulationResultsShown();
   // A pick has been revealed, its rows listed and the buttons restored.
   void pickShown();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void endRunAndReveal() override;
+  HistoryStore& historyStore() override { return model_.datGameData; }
+  void simulationTick() override;
+  void showSimulationResults() override;
 
  private:
   void buildControls();
-  void buildMenus();
   void buildStatusBar();
   void setListColumns();
   // Back to the design's column widths, Won widened when its texts need it.
   void fitWonColumn(ReportListView* list, const std::vector<int>& designWidths);
   // Marks a synthetic sample history in status bar panel 2.
   void showHistoryOrigin();
-  void pressCancelButton();
-  void message(const std::string& text, PromptIcon icon);
-  void enableButton(const char* name, bool on);
   QWidget* shape(int ball) const;
 
   // Simulator
   void applySimulatorButtons(bool withFocus);
   void startPolling();
-  void simulationTick();
-  void showSimulationResults();
   // Picks
   enum class PickKind { Quick, Super };
   void runPick(PickKind kind);
@@ -179,28 +146,21 @@ class LottoMainWindow : public QMainWindow, public DialogHost {
   void finishPick();
   void endPick();
 
-  const GameProfile& profile_;
   const LottoWindowDesign& design_;
-  std::unique_ptr<Services> services_;
   LottoModel model_;
 
   std::vector<QLabel*> ballLabels_;
   QLabel* title_ = nullptr;
   QLabel* hint_ = nullptr;
-  QLabel* games_ = nullptr;
   ReportListView* list1_ = nullptr;
   ReportListView* list2_ = nullptr;
   std::vector<int> designWidths1_;
   std::vector<int> designWidths2_;
-  QLabel* panels_[3] = {nullptr, nullptr, nullptr};
   QPointer<ViewGame> viewGame_;
-  std::function<void()> endProgram_;
-  std::unique_ptr<ReportPrinter> printer_;
 
-  // Declared after services_ (its random source, sound and clock): destroyed
-  // first, which ends a run, joins the workers and drops any reveal.
+  // Destroyed before services_ (its random source, sound and clock, in the
+  // base), which ends a run, joins the workers and drops any reveal.
   std::unique_ptr<LottoSimulator> simulator_;
-  QTimer* simTimer_ = nullptr;
   // A pick pressed in the moment between Stop and the workers parking runs
   // right after the results, as it would after a finished Stop.
   std::optional<PickKind> pickAfterStop_;

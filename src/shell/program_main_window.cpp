@@ -1,0 +1,146 @@
+#include "shell/program_main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+
+#include "core/history_store.h"
+#include "shell/about_window.h"
+#include "shell/artwork.h"
+#include "shell/launches.h"
+#include "shell/report_printer.h"
+#include "shell/simulator_controls.h"
+#include "shell/window_closing.h"
+
+namespace quinova {
+
+ProgramMainWindow::ProgramMainWindow(const GameProfile& profile, std::unique_ptr<Services> services,
+                                     QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      profile_(profile),
+      services_(std::move(services)),
+      endProgram_([] { QCoreApplication::quit(); }) {
+  setWindowTitle(text(profile_.mainCaption));
+  setWindowIcon(programIcon(profile_));
+  printer_ = makeDesktopReportPrinter(*services_->prompts, title());
+  simTimer_ = new QTimer(this);
+  simTimer_->setObjectName(QStringLiteral("simulationTimer"));
+  connect(simTimer_, &QTimer::timeout, this, &ProgramMainWindow::simulationTick);
+}
+
+ProgramMainWindow::~ProgramMainWindow() = default;
+
+void ProgramMainWindow::setReportPrinter(std::unique_ptr<ReportPrinter> printer) {
+  printer_ = std::move(printer);
+}
+
+QWidget* ProgramMainWindow::control(const QString& name) const {
+  if (name == QLatin1String("StatusBar1")) return statusBar();
+  return centralWidget()->findChild<QWidget*>(name);
+}
+
+QPushButton* ProgramMainWindow::button(const QString& name) const {
+  return centralWidget()->findChild<QPushButton*>(name);
+}
+
+QAction* ProgramMainWindow::menuAction(const QString& name) const {
+  return findChild<QAction*>(name);
+}
+
+QLabel* ProgramMainWindow::statusPanel(int panel) const {
+  return panel >= 1 && panel <= 3 ? panels_[panel - 1] : nullptr;
+}
+
+void ProgramMainWindow::buildMenus(const QString& fileMenuName, const QString& printEntry,
+                                   const QString& searchMenu, const QString& searchEntry) {
+  QMenuBar* bar = menuBar();
+  const auto addEntry = [this](QMenu* menu, const char* name, const QString& caption,
+                               const QKeySequence& keys) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(text(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+  };
+  QMenu* file = bar->addMenu(QStringLiteral("File"));
+  file->setObjectName(fileMenuName);
+  QAction* print = addEntry(file, "mnuFPrint", printEntry, QKeySequence(Qt::CTRL | Qt::Key_P));
+  print->setEnabled(false);
+  connect(print, &QAction::triggered, this, &ProgramMainWindow::mnuFPrintClick);
+  QAction* exit = addEntry(file, "mnuFExit", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+  connect(exit, &QAction::triggered, this, &ProgramMainWindow::exitProgram);
+
+  QMenu* search = bar->addMenu(searchMenu);
+  search->setObjectName(QStringLiteral("mnuSearch"));
+  connect(addEntry(search, "mnuByDate", searchEntry, QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered,
+          this, &ProgramMainWindow::mnuByDateClick);
+
+  QMenu* help = bar->addMenu(QStringLiteral("Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  connect(addEntry(help, "mnuHPB", text(profile_.suiteName + " Help"), QKeySequence(Qt::Key_F1)),
+          &QAction::triggered, this, &ProgramMainWindow::mnuHPBClick);
+  connect(addEntry(help, "mnuHAbout", text("About the " + profile_.suiteName),
+                   QKeySequence(Qt::CTRL | Qt::Key_A)),
+          &QAction::triggered, this, &ProgramMainWindow::mnuHAboutClick);
+}
+
+void ProgramMainWindow::installCancelShortcut(const char* cancelButton) {
+  cancelButton_ = cancelButton;
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setObjectName(QStringLiteral("cancelShortcut"));
+  connect(escape, &QShortcut::activated, this, &ProgramMainWindow::pressCancelButton);
+}
+
+void ProgramMainWindow::pressCancelButton() {
+  QPushButton* cancel = button(text(cancelButton_));
+  if (cancel && cancel->isEnabled()) cancel->click();
+}
+
+void ProgramMainWindow::enableButton(const char* name, bool on) {
+  if (QPushButton* b = button(text(name))) b->setEnabled(on);
+}
+
+void ProgramMainWindow::message(const std::string& message, PromptIcon icon) {
+  services_->prompts->message(this, text(message), title(), icon);
+}
+
+QString ProgramMainWindow::title() const {
+  return text(profile_.appTitle);
+}
+
+void ProgramMainWindow::mnuHPBClick() {
+  openHelpPage(*services_, profile_, this);
+}
+
+void ProgramMainWindow::mnuHAboutClick() {
+  showAbout(this, profile_, windowIcon());
+}
+
+void ProgramMainWindow::exitProgram() {
+  close();
+  if (endProgram_) endProgram_();
+}
+
+void ProgramMainWindow::closeEvent(QCloseEvent* event) {
+  // The run and the reveal end here; a worker, a timer or a late sound end
+  // never reaches the window again.
+  simTimer_->stop();
+  endRunAndReveal();
+  closeOtherWindows(this);
+  historyStore().closeReadView();
+  event->accept();
+}
+
+void ProgramMainWindow::applySimulatorButtons(const SimulatorButtons& buttons, bool withFocus) {
+  quinova::applySimulatorButtons(buttons, button(QStringLiteral("Command1")), button(QStringLiteral("Quit")),
+                                 button(QStringLiteral("Continue")), withFocus);
+}
+
+}  // namespace quinova

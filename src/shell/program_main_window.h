@@ -1,0 +1,164 @@
+#pragma once
+// What the main windows of both game families have in common: the lookups of
+// controls, buttons, menu entries and status panels by their design names,
+// the File / Search / Help menus, the Escape key, messages through the
+// Prompts seam, Help, About, the print entry's printer, ending the program
+// (every other window closed newest first, the run ended) and the polling of
+// a running simulation.
+//
+// A family's window (LottoMainWindow, DigitMainWindow) builds its controls,
+// keeps its simulator, picks and views, and fills in the hooks below. The two
+// simulators are different types; the few steps that are the same for both
+// are templates over the simulator.
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/game_profile.h"
+#include "core/simulation_runner.h"
+#include "dialogs/widgets/dialog_host.h"
+#include "shell/services.h"
+
+class QAction;
+class QPushButton;
+
+namespace quinova {
+
+class HistoryStore;
+class ReportPrinter;
+
+class ProgramMainWindow : public QMainWindow, public DialogHost {
+  Q_OBJECT
+ public:
+  ~ProgramMainWindow() override;
+
+  const GameProfile& profile() const override { return profile_; }
+  Services& services() override { return *services_; }
+  QWidget* hostWindow() override { return this; }
+
+  // The printer the print entry hands its report to (the desktop's by default).
+  void setReportPrinter(std::unique_ptr<ReportPrinter> printer);
+
+  // Controls by their design name ("Command1", "History", "Games",
+  // "StatusBar1", ...); nullptr when the program has no such control.
+  QWidget* control(const QString& name) const;
+  QPushButton* button(const QString& name) const;
+  // Menu entries: "mnuFPrint", "mnuFExit", "mnuByDate", "mnuHPB", "mnuHAbout".
+  QAction* menuAction(const QString& name) const;
+  // Status bar panels 1..3.
+  QLabel* statusPanel(int panel) const;
+
+  // Search > by date, and File > print: the question, then the family's report.
+  virtual void mnuByDateClick() = 0;
+  virtual void mnuFPrintClick() = 0;
+  // Help > help page (F1) and Help > About.
+  void mnuHPBClick();
+  void mnuHAboutClick();
+
+  // Exit and File > Exit: close every window and end the program. Tests
+  // replace the ending (QCoreApplication::quit by default).
+  void exitProgram();
+  void setProgramEnding(std::function<void()> ending) { endProgram_ = std::move(ending); }
+
+ signals:
+  // After every display of the history statistics.
+  void historyShown();
+  // After markHistoryStale().
+  void historyStaleMarked();
+  // The results of a Stop (or of the cap) are on screen.
+  void simulationResultsShown();
+
+ protected:
+  ProgramMainWindow(const GameProfile& profile, std::unique_ptr<Services> services, QWidget* parent);
+
+  // Ends the run and any reveal, closes every other window, then the
+  // window's read view of the history.
+  void closeEvent(QCloseEvent* event) override;
+
+  // --- what a family's window fills in ---
+  // Ends any reveal and the run (the simulator is dropped, its workers joined).
+  virtual void endRunAndReveal() = 0;
+  // The store whose read view the window keeps open.
+  virtual HistoryStore& historyStore() = 0;
+  // One look at the running simulation (see pollSimulator).
+  virtual void simulationTick() = 0;
+  // The run has settled: its results on screen.
+  virtual void showSimulationResults() = 0;
+
+  // The menu bar: File (print, Exit), Search (by date), Help (help page, About).
+  void buildMenus(const QString& fileMenuName, const QString& printEntry, const QString& searchMenu,
+                  const QString& searchEntry);
+  // Escape presses the design's cancel button when it is enabled.
+  void installCancelShortcut(const char* cancelButton);
+  void pressCancelButton();
+  void enableButton(const char* name, bool on);
+  // A message with the program's title.
+  void message(const std::string& text, PromptIcon icon = PromptIcon::None);
+  // The program's title, as messages and questions carry it.
+  QString title() const;
+
+  // --- simulator ---
+  // How often the window looks at a running simulation's count, and, after
+  // Stop, how soon it looks for the workers to have parked (a batch takes
+  // microseconds, so the results follow the press at once).
+  static constexpr int kSimulationPollMs = 50;
+  static constexpr int kStopPollMs = 1;
+
+  // The simulator's state into Command1, Quit and Continue.
+  void applySimulatorButtons(const SimulatorButtons& buttons, bool withFocus);
+  // The count into Games; at the end of a run its results, and polling stops
+  // once the run is neither running nor stopping.
+  template <typename Simulator>
+  void pollSimulator(Simulator* simulator);
+  // A new simulator with other options, only before the first Start.
+  template <typename Simulator>
+  void replaceSimulator(std::unique_ptr<Simulator>& simulator, const typename Simulator::Options& options);
+
+  static QString text(const char* s) { return QString::fromUtf8(s); }
+  static QString text(const std::string& s) { return QString::fromStdString(s); }
+
+  const GameProfile& profile_;
+  std::unique_ptr<Services> services_;
+  // Set by the family's controls: the simulation count, the status panels.
+  QLabel* games_ = nullptr;
+  QLabel* panels_[3] = {nullptr, nullptr, nullptr};
+  std::function<void()> endProgram_;
+  std::unique_ptr<ReportPrinter> printer_;
+  QTimer* simTimer_ = nullptr;
+
+ private:
+  const char* cancelButton_ = nullptr;
+};
+
+template <typename Simulator>
+void ProgramMainWindow::pollSimulator(Simulator* simulator) {
+  if (!simulator) {
+    simTimer_->stop();
+    return;
+  }
+  const typename Simulator::Tick tick = simulator->poll();
+  if (tick.progressText) games_->setText(text(*tick.progressText));
+  if (tick.finished) {
+    simTimer_->stop();
+    showSimulationResults();
+    return;
+  }
+  const SimulatorState state = simulator->simulatorState();
+  if (state != SimulatorState::Running && state != SimulatorState::Stopping) simTimer_->stop();
+}
+
+template <typename Simulator>
+void ProgramMainWindow::replaceSimulator(std::unique_ptr<Simulator>& simulator,
+                                         const typename Simulator::Options& options) {
+  if (!simulator) return;
+  const SimulatorState state = simulator->simulatorState();
+  if (state != SimulatorState::NotReady && state != SimulatorState::Ready) return;
+  simulator = std::make_unique<Simulator>(profile_, services_->random, options);
+  if (state == SimulatorState::Ready) simulator->historyLoaded();
+}
+
+}  // namespace quinova
