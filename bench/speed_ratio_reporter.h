@@ -19,14 +19,20 @@ class SpeedRatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const auto it = run.counters.find("items_per_second");
-      if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
+      if (it == run.counters.end()) continue;
+      if (run.run_type == Run::RT_Iteration)
         rates_[run.run_name.function_name].push_back(double(it->second));
+      else if (run.aggregate_name == "median")
+        medians_[run.run_name.function_name] = double(it->second);
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  // The median of the repetitions (--benchmark_repetitions).
+  // The median of the repetitions (--benchmark_repetitions); with
+  // --benchmark_report_aggregates_only only the median run is reported.
   double rate(const std::string& name) const {
+    const auto median = medians_.find(name);
+    if (median != medians_.end()) return median->second;
     const auto it = rates_.find(name);
     if (it == rates_.end() || it->second.empty()) return 0.0;
     std::vector<double> v = it->second;
@@ -44,6 +50,7 @@ class SpeedRatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, std::vector<double>> rates_;
+  std::map<std::string, double> medians_;
 };
 
 }  // namespace quinova::bench
