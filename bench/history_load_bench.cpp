@@ -12,8 +12,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/history_store.h"
+#include "store/history_store.h"
 #include "core/synthetic_history.h"
+#include "store/sample_history_file.h"
 #include "lotto/lotto_statistics.h"
 
 using namespace quinova;

@@ -1,8 +1,5 @@
 #include "core/synthetic_history.h"
 
-#include <vector>
-
-#include "core/history_store.h"
 #include "core/random_source.h"
 
 namespace quinova {
@@ -64,33 +61,6 @@ void generateSyntheticDrawings(const GameProfile& profile, Date from, Date to, s
     record.instance = std::string(kEvening);
     if (!emit()) return;
   }
-}
-
-StoreStatus writeSyntheticHistory(const GameProfile& profile, const std::filesystem::path& folder, Date from,
-                                  Date to, std::uint64_t seed, std::int64_t maxCount, std::int64_t* count) {
-  HistoryStore store(profile, folder);
-  StoreStatus status = store.createEmpty();
-  if (!status) return status;
-  status = store.markSynthetic();
-  if (!status) return status;
-  std::vector<DrawRecord> batch;
-  batch.reserve(10000);
-  std::int64_t written = 0;
-  generateSyntheticDrawings(profile, from, to, seed, maxCount, [&](const DrawRecord& record) {
-    if (!status) return;
-    batch.push_back(record);
-    if (batch.size() == batch.capacity()) {
-      status = store.appendBatch(batch);
-      written += static_cast<std::int64_t>(batch.size());
-      batch.clear();
-    }
-  });
-  if (status && !batch.empty()) {
-    status = store.appendBatch(batch);
-    written += static_cast<std::int64_t>(batch.size());
-  }
-  if (count) *count = status ? written : 0;
-  return status;
 }
 
 }  // namespace quinova

@@ -3,12 +3,10 @@
 // benchmarks and tests. Files written from these are marked as synthetic.
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 
 #include "core/draw_record.h"
 #include "core/game_profile.h"
-#include "core/store_status.h"
 
 namespace quinova {
 
@@ -17,10 +15,5 @@ namespace quinova {
 // midday drawing (except on noMiddayDays) and an evening drawing per day.
 void generateSyntheticDrawings(const GameProfile& profile, Date from, Date to, std::uint64_t seed,
                                std::int64_t maxCount, const std::function<void(const DrawRecord&)>& sink);
-
-// Creates the game's history file in `folder` (it must not exist yet) and
-// fills it with synthetic drawings. Returns the number written through count.
-StoreStatus writeSyntheticHistory(const GameProfile& profile, const std::filesystem::path& folder, Date from,
-                                  Date to, std::uint64_t seed, std::int64_t maxCount, std::int64_t* count);
 
 }  // namespace quinova

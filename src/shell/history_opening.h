@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/date.h"
-#include "core/history_store.h"
+#include "store/history_store.h"
 #include "shell/services.h"
 
 class QWidget;

@@ -8,7 +8,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 
-#include "core/history_store.h"
+#include "store/history_store.h"
 #include "shell/about_window.h"
 #include "shell/artwork.h"
 #include "shell/launches.h"
@@ -89,6 +89,25 @@ void ProgramMainWindow::buildMenus(const QString& fileMenuName, const QString& p
   connect(addEntry(help, "mnuHAbout", text("About the " + profile_.suiteName),
                    QKeySequence(Qt::CTRL | Qt::Key_A)),
           &QAction::triggered, this, &ProgramMainWindow::mnuHAboutClick);
+}
+
+QMenu* ProgramMainWindow::beyondMenu(QMenu*& menu, const char* name, const QString& caption, QMenu* before) {
+  if (menu) return menu;
+  menu = new QMenu(caption, menuBar());
+  menu->setObjectName(text(name));
+  if (before)
+    menuBar()->insertMenu(before->menuAction(), menu);
+  else
+    menuBar()->addMenu(menu);
+  return menu;
+}
+
+QMenu* ProgramMainWindow::historyMenu() {
+  return beyondMenu(historyMenu_, "mnuHistory", QStringLiteral("History"), analysisMenu_);
+}
+
+QMenu* ProgramMainWindow::analysisMenu() {
+  return beyondMenu(analysisMenu_, "mnuAnalysis", QStringLiteral("Analysis"), nullptr);
 }
 
 void ProgramMainWindow::installCancelShortcut(const char* cancelButton) {

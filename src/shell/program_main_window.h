@@ -24,6 +24,7 @@
 #include "shell/services.h"
 
 class QAction;
+class QMenu;
 class QPushButton;
 
 namespace quinova {
@@ -58,6 +59,17 @@ class ProgramMainWindow : public QMainWindow, public DialogHost {
   // Help > help page (F1) and Help > About.
   void mnuHPBClick();
   void mnuHAboutClick();
+
+  // The menus beyond the designed ones, after Help: "History" (mnuHistory)
+  // and "Analysis" (mnuAnalysis), in that order. Each is made when a feature
+  // first asks for it, so a program without such entries shows no empty menu.
+  QMenu* historyMenu();
+  QMenu* analysisMenu();
+  // The history file behind the window, for the features that read or change
+  // it; after a change they call historyChanged(), so the next History press
+  // recounts.
+  HistoryStore& history() { return historyStore(); }
+  void historyChanged() { markHistoryStale(); }
 
   // Exit and File > Exit: close every window and end the program. Tests
   // replace the ending (QCoreApplication::quit by default).
@@ -131,7 +143,11 @@ class ProgramMainWindow : public QMainWindow, public DialogHost {
   QTimer* simTimer_ = nullptr;
 
  private:
+  QMenu* beyondMenu(QMenu*& menu, const char* name, const QString& caption, QMenu* before);
+
   const char* cancelButton_ = nullptr;
+  QMenu* historyMenu_ = nullptr;
+  QMenu* analysisMenu_ = nullptr;
 };
 
 template <typename Simulator>

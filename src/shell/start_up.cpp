@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/history_store.h"
+#include "store/history_store.h"
 #include "shell/artwork.h"
 #include "shell/window_closing.h"
 

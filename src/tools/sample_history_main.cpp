@@ -11,9 +11,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/history_store.h"
+#include "store/history_store.h"
 #include "core/random_source.h"
 #include "core/synthetic_history.h"
+#include "store/sample_history_file.h"
 
 using namespace quinova;
 

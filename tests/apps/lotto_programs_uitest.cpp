@@ -17,6 +17,7 @@
 
 #include "apps/common/run_app.h"
 #include "core/synthetic_history.h"
+#include "store/sample_history_file.h"
 #include "lotto/widgets/lotto_main_window.h"
 #include "shell/play_wave_file.h"
 #include "shell/window_support.h"

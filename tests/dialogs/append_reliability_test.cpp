@@ -19,7 +19,7 @@
 #include <random>
 #include <thread>
 
-#include "core/history_store.h"
+#include "store/history_store.h"
 #include "dialogs/entry_rules.h"
 #include "support/temp_folder.h"
 

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/history_store.h"
+#include "store/history_store.h"
 #include "dialogs/widgets/dialog_host.h"
 #include "dialogs/widgets/dialog_parts.h"
 #include "support/temp_folder.h"

@@ -15,8 +15,8 @@
 #include <fstream>
 #include <memory>
 
-#include "core/history_store.h"
-#include "core/sqlite_database.h"
+#include "store/history_store.h"
+#include "store/sqlite_database.h"
 #include "digit/check_number.h"
 #include "digit/digit_views.h"
 #include "digit/widgets/digit_list_box.h"

@@ -14,8 +14,8 @@
 #include <fstream>
 #include <memory>
 
-#include "core/history_store.h"
-#include "core/sqlite_database.h"
+#include "store/history_store.h"
+#include "store/sqlite_database.h"
 #include "lotto_window_harness.h"
 #include "shell/window_closing.h"
 

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "core/synthetic_history.h"
+#include "store/sample_history_file.h"
 #include "lotto/widgets/lotto_main_window.h"
 #include "shell/window_support.h"
 #include "uisupport/window_harness.h"

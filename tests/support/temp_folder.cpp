@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "core/history_store.h"
+#include "store/history_store.h"
 
 namespace quinova::testing {
 

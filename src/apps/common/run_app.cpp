@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDir>
 
+#include "apps/common/feature_menus.h"
 #include "lotto/widgets/lotto_main_window.h"
 #include "shell/artwork.h"
+#include "shell/program_main_window.h"
 #include "shell/shell_layout.h"
 #include "shell/start_up.h"
 #include "shell/window_support.h"
@@ -49,6 +51,7 @@ int runApp(int argc, char** argv, const GameProfile& profile, const MainWindowFa
 
   std::unique_ptr<QWidget> window =
       makeMainWindow(profile, std::move(services), QDir(folder.folder).absolutePath().toStdString());
+  if (auto* programWindow = qobject_cast<ProgramMainWindow*>(window.get())) addFeatureMenus(*programWindow);
   window->adjustSize();
   centreOnScreen(window.get());
   // The splash stays (hidden) until the program ends; the main window's

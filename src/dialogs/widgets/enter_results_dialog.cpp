@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/history_store.h"
+#include "store/history_store.h"
 #include "dialogs/entry_rules.h"
 #include "dialogs/widgets/dialog_host.h"
 #include "dialogs/widgets/dialog_parts.h"

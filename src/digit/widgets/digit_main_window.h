@@ -37,7 +37,7 @@
 #include <vector>
 
 #include "core/game_profile.h"
-#include "core/history_store.h"
+#include "store/history_store.h"
 #include "digit/digit_model.h"
 #include "digit/digit_quick_pick.h"
 #include "digit/digit_simulator.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/game_profile.h"
-#include "core/history_store.h"
+#include "store/history_store.h"
 #include "lotto/lotto_statistics.h"
 
 namespace quinova {

@@ -1,4 +1,4 @@
-#include "core/sqlite_database.h"
+#include "store/sqlite_database.h"
 
 #include <sqlite3.h>
 

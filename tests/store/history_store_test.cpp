@@ -4,8 +4,9 @@
 
 #include <fstream>
 
-#include "core/history_store.h"
+#include "store/history_store.h"
 #include "core/synthetic_history.h"
+#include "store/sample_history_file.h"
 #include "support/temp_folder.h"
 
 namespace quinova {

@@ -1,4 +1,4 @@
-#include "core/history_store.h"
+#include "store/history_store.h"
 
 #include <sqlite3.h>
 
@@ -167,6 +167,18 @@ StoreStatus HistoryStore::openChecked(SqliteDatabase& db, SqliteDatabase::Mode m
   if (rc != SQLITE_OK) return errorFor(rc, db, "opened");
   StoreStatus status = checkHistory(db);
   if (!status) db.close();
+  return status;
+}
+
+StoreStatus HistoryStore::openForWriting(SqliteDatabase& db) const {
+  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadWrite);
+  if (!status) return status;
+  // SQLite opens a write-protected file for reading without a word; refused
+  // here, before a backup or anything else is touched.
+  if (sqlite3_db_readonly(db.handle(), "main") == 1) {
+    db.close();
+    return errorFor(SQLITE_READONLY, db, "written");
+  }
   return status;
 }
 
@@ -359,7 +371,15 @@ StoreResult<std::vector<DrawRecord>> HistoryStore::drawingsWithStraight(std::str
 
 StoreStatus HistoryStore::makeBackup() const {
   if (profile_.backupFile.empty()) return StoreStatus::success();
-  const fs::path target = backupPath();
+  return copyDatabaseTo(backupPath());
+}
+
+fs::path HistoryStore::changeBackupPath() const {
+  if (!profile_.backupFile.empty()) return backupPath();
+  return fs::path(databasePath()).replace_extension(".bak");
+}
+
+StoreStatus HistoryStore::copyDatabaseTo(const fs::path& target) const {
   fs::path temporary = target;
   temporary += ".partial";
   const auto failed = [&](const std::string& reason) {
@@ -404,8 +424,7 @@ StoreStatus HistoryStore::makeBackup() const {
   return StoreStatus::success();
 }
 
-StoreStatus HistoryStore::insertRows(SqliteDatabase& db, std::span<const DrawRecord> records,
-                                     bool backupFirst, std::optional<DrawRecord>* alreadyStored) const {
+StoreStatus HistoryStore::prepareInsert(SqliteDatabase& db, SqliteStatement& insert) const {
   std::string columns = "GameDate";
   std::string values = "?1";
   int index = 1;
@@ -419,7 +438,74 @@ StoreStatus HistoryStore::insertRows(SqliteDatabase& db, std::span<const DrawRec
   }
   for (int c = 1; c <= profile_.storedBallCount(); ++c) add(ballColumn(c));
   if (profile_.hasSeparateExtraBall()) add(profile_.extraBallColumn);
+  insert = db.prepare("INSERT INTO GameData (" + columns + ") VALUES (" + values + ")");
+  if (!insert.valid()) return errorFor(insert.prepareCode(), db, "written");
+  return StoreStatus::success();
+}
 
+StoreStatus HistoryStore::insertInto(SqliteDatabase& db, std::span<const DrawRecord> records) const {
+  SqliteStatement insert;
+  StoreStatus status = prepareInsert(db, insert);
+  if (!status) return status;
+  for (const DrawRecord& record : records) {
+    int i = 1;
+    insert.bind(i++, isoDateText(record.gameDate));
+    if (profile_.isDigit()) {
+      insert.bind(i++, record.strNum);
+      insert.bind(i++, record.instance);
+    }
+    for (int c = 1; c <= profile_.storedBallCount(); ++c) insert.bind(i++, record.ball(c));
+    if (profile_.hasSeparateExtraBall()) insert.bind(i++, record.zentaraBall);
+    const int rc = insert.step();
+    insert.reset();
+    if (rc != SQLITE_DONE) return errorFor(rc, db, "written");
+  }
+  return StoreStatus::success();
+}
+
+StoreStatus HistoryStore::storeInDateOrder(SqliteDatabase& db) const {
+  // Rows come back in the order they were stored; after the rewrite that is
+  // date order, midday before evening on a date.
+  const std::string order = profile_.isDigit() ? "GameDate, (Instance = 'Evening'), rowid" : "GameDate, rowid";
+  const std::string sql =
+      "CREATE TEMP TABLE DateOrdered AS SELECT * FROM GameData ORDER BY " + order + ";"
+      "DELETE FROM GameData;"
+      "INSERT INTO GameData SELECT * FROM temp.DateOrdered ORDER BY rowid;"
+      "DROP TABLE temp.DateOrdered;";
+  const int rc = db.exec(sql);
+  if (rc != SQLITE_OK) return errorFor(rc, db, "written");
+  return StoreStatus::success();
+}
+
+StoreStatus HistoryStore::change(ChangeBackup backup, bool dateOrder,
+                                 const std::function<StoreStatus(SqliteDatabase& db)>& body) const {
+  SqliteDatabase db;
+  StoreStatus status = openForWriting(db);
+  if (!status) return status;
+  // The write lock is taken before the backup, so the copy is exactly the
+  // history as it stood just before this change.
+  int rc = db.exec("BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK) return errorFor(rc, db, "written");
+  const auto rollBack = [&](StoreStatus failure) {
+    db.exec("ROLLBACK");
+    return failure;
+  };
+  if (backup == ChangeBackup::AsAppend) status = makeBackup();
+  if (backup == ChangeBackup::Always) status = copyDatabaseTo(changeBackupPath());
+  if (!status) return rollBack(status);
+  status = body(db);
+  if (!status) return rollBack(status);
+  if (dateOrder) {
+    status = storeInDateOrder(db);
+    if (!status) return rollBack(status);
+  }
+  rc = db.exec("COMMIT");
+  if (rc != SQLITE_OK) return rollBack(errorFor(rc, db, "written"));
+  return StoreStatus::success();
+}
+
+StoreStatus HistoryStore::insertRows(SqliteDatabase& db, std::span<const DrawRecord> records,
+                                     bool backupFirst, std::optional<DrawRecord>* alreadyStored) const {
   // The write lock is taken before the backup, so the copy is exactly the
   // history as it stood just before this append.
   int rc = db.exec("BEGIN IMMEDIATE");
@@ -445,32 +531,14 @@ StoreStatus HistoryStore::insertRows(SqliteDatabase& db, std::span<const DrawRec
       return backup;
     }
   }
-  SqliteStatement insert = db.prepare("INSERT INTO GameData (" + columns + ") VALUES (" + values + ")");
-  if (!insert.valid()) {
-    const StoreStatus status = errorFor(insert.prepareCode(), db, "written");
+  StoreStatus status = insertInto(db, records);
+  if (!status) {
     db.exec("ROLLBACK");
     return status;
   }
-  for (const DrawRecord& record : records) {
-    int i = 1;
-    insert.bind(i++, isoDateText(record.gameDate));
-    if (profile_.isDigit()) {
-      insert.bind(i++, record.strNum);
-      insert.bind(i++, record.instance);
-    }
-    for (int c = 1; c <= profile_.storedBallCount(); ++c) insert.bind(i++, record.ball(c));
-    if (profile_.hasSeparateExtraBall()) insert.bind(i++, record.zentaraBall);
-    rc = insert.step();
-    insert.reset();
-    if (rc != SQLITE_DONE) {
-      const StoreStatus status = errorFor(rc, db, "written");
-      db.exec("ROLLBACK");
-      return status;
-    }
-  }
   rc = db.exec("COMMIT");
   if (rc != SQLITE_OK) {
-    const StoreStatus status = errorFor(rc, db, "written");
+    status = errorFor(rc, db, "written");
     db.exec("ROLLBACK");
     return status;
   }
@@ -479,14 +547,14 @@ StoreStatus HistoryStore::insertRows(SqliteDatabase& db, std::span<const DrawRec
 
 StoreStatus HistoryStore::append(const DrawRecord& record) const {
   SqliteDatabase db;
-  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadWrite);
+  StoreStatus status = openForWriting(db);
   if (!status) return status;
   return insertRows(db, std::span<const DrawRecord>(&record, 1), true);
 }
 
 StoreResult<std::optional<DrawRecord>> HistoryStore::appendNew(const DrawRecord& record) const {
   SqliteDatabase db;
-  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadWrite);
+  StoreStatus status = openForWriting(db);
   if (!status) return status;
   std::optional<DrawRecord> stored;
   status = insertRows(db, std::span<const DrawRecord>(&record, 1), true, &stored);
@@ -496,14 +564,14 @@ StoreResult<std::optional<DrawRecord>> HistoryStore::appendNew(const DrawRecord&
 
 StoreStatus HistoryStore::appendBatch(std::span<const DrawRecord> records) const {
   SqliteDatabase db;
-  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadWrite);
+  StoreStatus status = openForWriting(db);
   if (!status) return status;
   return insertRows(db, records, false);
 }
 
 StoreStatus HistoryStore::markSynthetic() const {
   SqliteDatabase db;
-  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadWrite);
+  StoreStatus status = openForWriting(db);
   if (!status) return status;
   const int rc = db.exec("INSERT OR REPLACE INTO HistoryInfo (Key, Value) VALUES ('origin', 'synthetic')");
   if (rc != SQLITE_OK) return errorFor(rc, db, "written");

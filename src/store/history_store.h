@@ -9,6 +9,7 @@
 // failed to open.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,7 +20,7 @@
 #include "core/draw_record.h"
 #include "core/drawing_cursor.h"
 #include "core/game_profile.h"
-#include "core/sqlite_database.h"
+#include "store/sqlite_database.h"
 #include "core/store_status.h"
 
 namespace quinova {
@@ -88,14 +89,42 @@ class HistoryStore final : public DrawingCursor {
   // Marks the file as written by the sample generator.
   StoreStatus markSynthetic() const;
 
+  // --- the one write path of every change beyond a plain append ---
+  // (import, correction, deletion, restore)
+  enum class ChangeBackup {
+    None,      // no copy first
+    AsAppend,  // the profile's backup file, where it keeps one
+    Always,    // changeBackupPath(), for every program
+  };
+  // The backup a change keeps: the profile's backup file where it names one,
+  // otherwise the history file's name with the extension ".bak".
+  std::filesystem::path changeBackupPath() const;
+  // Opens the file for writing (a read-only file is refused before anything
+  // is touched), takes the write lock, makes the backup, runs `body` inside
+  // one transaction and commits. With `dateOrder` the table is stored in date
+  // order (date, then midday before evening) before the commit, since the
+  // views take the first and last stored drawing. When the backup, `body` or
+  // the commit fails, nothing is written to the history.
+  StoreStatus change(ChangeBackup backup, bool dateOrder,
+                     const std::function<StoreStatus(SqliteDatabase& db)>& body) const;
+  // Adds rows inside a transaction of change().
+  StoreStatus insertInto(SqliteDatabase& db, std::span<const DrawRecord> records) const;
+  // Rewrites GameData in date order inside a transaction of change().
+  StoreStatus storeInDateOrder(SqliteDatabase& db) const;
+  // The message of an engine failure while the file was `action` ("read",
+  // "written"); it names the file.
+  StoreStatus errorFor(int code, const SqliteDatabase& db, std::string_view action) const;
+
   // The CREATE statements of this game's history file.
   std::string schemaSql() const;
 
  private:
   StoreStatus openChecked(SqliteDatabase& db, SqliteDatabase::Mode mode) const;
   StoreStatus checkHistory(SqliteDatabase& db) const;
-  StoreStatus errorFor(int code, const SqliteDatabase& db, std::string_view action) const;
+  StoreStatus openForWriting(SqliteDatabase& db) const;
   std::string selectColumns() const;
+  StoreStatus copyDatabaseTo(const std::filesystem::path& target) const;
+  StoreStatus prepareInsert(SqliteDatabase& db, SqliteStatement& insert) const;
   void readRow(const SqliteStatement& stmt, DrawRecord& record) const;
   StoreStatus insertRows(SqliteDatabase& db, std::span<const DrawRecord> records, bool backupFirst,
                          std::optional<DrawRecord>* alreadyStored = nullptr) const;

@@ -1,0 +1,13 @@
+#include "apps/common/feature_menus.h"
+
+#include "shell/program_main_window.h"
+
+namespace quinova {
+
+void addFeatureMenus(ProgramMainWindow& window) {
+  // Each feature adds its entries to window.historyMenu() or
+  // window.analysisMenu() here.
+  (void)window;
+}
+
+}  // namespace quinova
