@@ -37,7 +37,6 @@ struct GameProfile {
   int drawingsPerDay;
   WeekdaySet noMiddayDays;
   std::string databaseFile;
-  std::vector<std::string> databaseFileOtherCases;
   std::string backupFile;
   bool readViewReadOnly;
   std::string mainCaption;

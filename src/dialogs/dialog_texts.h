@@ -32,7 +32,7 @@ inline constexpr const char* kDigitRangeMessage = "Only Numbers from 0 - 9 are a
 inline constexpr const char* kAnotherDrawingQuestion = "Would you like to enter another drawing result?";
 inline constexpr const char* kChooseAnotherDate = "Please choose another date";
 inline constexpr const char* kNothingAdded = "Nothing was added.";
-inline constexpr const char* kLineBreak = "\r\n";
+inline constexpr const char* kLineBreak = "\n";
 inline constexpr const char* kDrawingDateLabel = "Drawing Date: ";
 
 struct EntryDialogTexts {

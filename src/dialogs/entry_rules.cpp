@@ -29,6 +29,13 @@ std::string joined(const std::vector<std::string>& texts, std::size_t count, con
 
 }  // namespace
 
+std::string noMiddayDrawingMessage(Date date) {
+  static constexpr const char* kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday",
+                                              "Thursday", "Friday", "Saturday"};
+  return std::string("There is no Mid-Day drawing on a ") + kWeekdays[weekdayNumber(date) - 1] + " (" +
+         dateText(date) + ")." + kLineBreak + "Please choose the Evening drawing or another date.";
+}
+
 DateVerdict checkEntryDate(const GameProfile& profile, Date clicked, Date today) {
   if (clicked > today) return {false, {kFutureDateMessage, DialogIcon::None}};
   if (!isDrawingDay(profile, clicked))
@@ -76,6 +83,9 @@ EntryVerdict checkEntry(const GameProfile& profile, const std::vector<std::strin
   } else if (instance == InstanceChoice::None) {
     verdict.message = {kChooseInstanceMessage, DialogIcon::None};
     return verdict;
+  } else if (instance == InstanceChoice::MidDay && !hasMiddayDrawing(profile, date)) {
+    verdict.message = {noMiddayDrawingMessage(date), DialogIcon::None};
+    return verdict;
   }
 
   DrawRecord& record = verdict.record;
@@ -104,7 +114,7 @@ std::string confirmationText(const GameProfile& profile, const std::vector<std::
     first =
         "The " + instanceWord(instance) + " drawing of " + joined(boxTexts, boxTexts.size(), "") + " for ";
   }
-  return first + dateText(date) + " has been added" + "\r\r" + kAnotherDrawingQuestion;
+  return first + dateText(date) + " has been added" + "\n\n" + kAnotherDrawingQuestion;
 }
 
 std::string drawingText(const GameProfile& profile, const DrawRecord& record) {

@@ -38,10 +38,13 @@ struct EntryVerdict {
 
 // Runs the checks of the Enter Results button in screen order and stops at
 // the first refusal: the boxes (Text1 first), then the duplicate test (lotto)
-// or the instance choice (digit games). `boxTexts` holds one text per box,
+// or the instance choice and its day (digit games). `boxTexts` holds one text per box,
 // the extra ball's last.
 EntryVerdict checkEntry(const GameProfile& profile, const std::vector<std::string>& boxTexts,
                         InstanceChoice instance, Date date);
+
+// The refusal of a midday drawing on a day that has none (weekends).
+std::string noMiddayDrawingMessage(Date date);
 
 // The Yes / No question after a stored drawing, from the boxes' texts as typed.
 std::string confirmationText(const GameProfile& profile, const std::vector<std::string>& boxTexts,

@@ -11,6 +11,7 @@ DigitModel::DigitModel(const GameProfile& profile)
 
 StoreStatus DigitModel::tallyHistory(DrawingCursor& cursor, Date today, RandomSource& random) {
   StoreStatus status = TallyDigitHistory(stats_, cursor, profile_, today, random, &sortProgress);
+  if (!status) return status;
   // The walk refilled the past-year list in the order read, so the next Past
   // Year press must sort it again even when it sorted the earlier list.
   pastYearSorted = false;

@@ -85,6 +85,8 @@ StoreStatus TallyDigitHistory(DigitStatistics& stats, DrawingCursor& cursor, con
     }
     status = cursor.walkStatus();
   }
+  // A walk cut short leaves the last good statistics as they were.
+  if (!status) return status;
 
   fresh.straightRanking.assign(static_cast<std::size_t>(fresh.historyGameCount) + 1, {});
   std::size_t slot = 1;
@@ -110,6 +112,7 @@ void SortStraightRanking(DigitStatistics& stats, const GameProfile& profile, Ran
 StoreStatus LoadDigitHistory(DigitStatistics& stats, DrawingCursor& cursor, const GameProfile& profile,
                              Date today, RandomSource& random, SortProgress* progress) {
   StoreStatus status = TallyDigitHistory(stats, cursor, profile, today, random, progress);
+  if (!status) return status;
   if (progress) {
     progress->on = true;
     progress->count = 0;

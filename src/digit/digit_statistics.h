@@ -35,11 +35,13 @@ namespace quinova {
 struct StraightStat {
   std::int32_t timesDrawn = 0;
   Date lastDrawn = kZeroDate;
+  friend bool operator==(const StraightStat&, const StraightStat&) = default;
 };
 
 struct DigitStat {
   std::int32_t timesDrawn = 0;
   Date lastDrawn = kZeroDate;
+  friend bool operator==(const DigitStat&, const DigitStat&) = default;
 };
 
 // One slot of a ranking; rankings are ordered by count only.
@@ -94,6 +96,7 @@ struct DigitStatistics {
   std::vector<Date> skippedDates;
 
   std::int32_t pastYearCount() const { return static_cast<std::int32_t>(pastYearList.size()); }
+  friend bool operator==(const DigitStatistics&, const DigitStatistics&) = default;
 };
 
 // 1000 for ternavix, 10000 for tetravix.
@@ -115,7 +118,8 @@ bool isDigitDrawingUsable(const GameProfile& profile, const DrawRecord& record);
 // and digitRanking sorted. straightRanking is left unsorted so that the
 // window can announce the sort first. lastGameDate is kept from `stats` and
 // only ever raised. Returns the cursor's error when the walk could not be
-// completed; the statistics are then those of the rows read.
+// completed; the statistics are then left exactly
+// as they were.
 StoreStatus TallyDigitHistory(DigitStatistics& stats, DrawingCursor& cursor, const GameProfile& profile,
                               Date today, RandomSource& random, SortProgress* progress = nullptr);
 // Sorts straightRanking slots 1..historyGameCount.

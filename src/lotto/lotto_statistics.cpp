@@ -84,6 +84,9 @@ StoreStatus LoadLottoHistory(LottoStatistics& stats, DrawingCursor& cursor, cons
     }
     status = cursor.walkStatus();
   }
+  // A walk cut short leaves the last good statistics as they were: a partial
+  // count must never be shown or picked from.
+  if (!status) return status;
 
   buildOrders(fresh.mainTally, fresh.mainRanking, fresh.mainOverdue, random);
   if (profile.hasSeparateExtraBall())

@@ -21,17 +21,20 @@ namespace quinova {
 struct NumberTally {
   std::int32_t timesDrawn = 0;
   Date lastDrawn = kZeroDate;
+  friend bool operator==(const NumberTally&, const NumberTally&) = default;
 };
 
 struct NumberCount {
   int number = 0;
   std::int32_t timesDrawn = 0;
+  friend bool operator==(const NumberCount&, const NumberCount&) = default;
 };
 
 struct NumberStat {
   int number = 0;
   std::int32_t timesDrawn = 0;
   Date lastDrawn = kZeroDate;
+  friend bool operator==(const NumberStat&, const NumberStat&) = default;
 };
 
 struct LottoStatistics {
@@ -51,14 +54,15 @@ struct LottoStatistics {
   // outside the game's range (or the date is unreadable), with their dates.
   std::int32_t skippedCount = 0;
   std::vector<Date> skippedDates;
+  friend bool operator==(const LottoStatistics&, const LottoStatistics&) = default;
 };
 
 // All arrays sized for the profile and zeroed.
 LottoStatistics emptyLottoStatistics(const GameProfile& profile);
 
 // Walks every drawing and rewrites the statistics. Returns the cursor's error
-// when the walk could not be completed; the statistics are then those of the
-// rows read.
+// when the walk could not be completed; the statistics are then left exactly as
+// they were.
 StoreStatus LoadLottoHistory(LottoStatistics& stats, DrawingCursor& cursor, const GameProfile& profile,
                              Date today, RandomSource& random);
 

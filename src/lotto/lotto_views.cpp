@@ -1,41 +1,19 @@
 #include "lotto/lotto_views.h"
 
 #include "core/number_format.h"
+#include "lotto/lotto_texts.h"
 
 namespace quinova {
 
-namespace {
-
-const Date kZentaraNeverCutoff = makeDate(1996, 9, 5);
-
-struct HistoryTexts {
-  const char* gamesPrefix;
-  bool groupedCount;
-  const char* title;
-  const char* hint;
-};
-
-HistoryTexts historyTexts(GameId id) {
-  switch (id) {
-    case GameId::Zentarix:
-      return {"History Games: ", false, "Top Previous Zentara Winners", "Previous Winners by Most Picked"};
-    case GameId::Hexavix:
-      return {"History Drawings: ", false, "Top Previous VR Lotto Winners", "Numbers Sorted by Most Picked"};
-    default:
-      return {"History Games: ", true, "Top Previous Pentara Winners", "Numbers Sorted by Most Picked"};
-  }
-}
-
-}  // namespace
-
 std::string LastDrawnText(const GameProfile& profile, Date date) {
-  if (profile.id == GameId::Zentarix) return date <= kZentaraNeverCutoff ? "Never" : dateText(date);
+  const std::optional<Date>& cutoff = lottoTexts(profile).neverCutoff;
+  if (cutoff) return date <= *cutoff ? "Never" : dateText(date);
   return date == kZeroDate ? std::string() : dateText(date);
 }
 
 std::string lottoGamesText(const GameProfile& profile, std::int32_t count) {
-  const HistoryTexts texts = historyTexts(profile.id);
-  return texts.gamesPrefix + (texts.groupedCount ? groupedNumber(count) : plainDigits(count));
+  const LottoTexts& texts = lottoTexts(profile);
+  return texts.historyGamesPrefix + (texts.groupedHistoryCount ? groupedNumber(count) : plainDigits(count));
 }
 
 std::string lottoResultsCaption(const GameProfile& profile, Date lastGameDate) {
@@ -52,7 +30,7 @@ std::string lastGameStatusText(Date lastGameDate) {
 
 std::vector<LottoListRow> rankingRows(const GameProfile& profile, const std::vector<NumberCount>& ranking,
                                       const std::vector<NumberTally>& tally) {
-  const bool plain = profile.id == GameId::Zentarix;
+  const bool plain = lottoTexts(profile).plainRankingCounts;
   std::vector<LottoListRow> rows;
   const int n = static_cast<int>(ranking.size()) - 1;
   rows.reserve(static_cast<std::size_t>(n));
@@ -74,10 +52,10 @@ void showRankingInto(LottoView& view, const GameProfile& profile, const std::vec
 }
 
 LottoView lottoHistoryView(const GameProfile& profile, const LottoStatistics& stats) {
-  const HistoryTexts texts = historyTexts(profile.id);
+  const LottoTexts& texts = lottoTexts(profile);
   LottoView view;
-  view.title = texts.title;
-  view.hint = texts.hint;
+  view.title = texts.historyTitle;
+  view.hint = texts.historyHint;
   view.games = lottoGamesText(profile, stats.historyGameCount);
   showRankingInto(view, profile, stats.mainRanking, stats);
   if (profile.hasSeparateExtraBall()) {

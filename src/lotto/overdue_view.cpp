@@ -1,23 +1,9 @@
 #include "lotto/overdue_view.h"
 
 #include "core/number_format.h"
+#include "lotto/lotto_texts.h"
 
 namespace quinova {
-
-namespace {
-
-const char* overdueTitle(GameId id) {
-  switch (id) {
-    case GameId::Zentarix:
-      return "Numbers and ZB Most Overdue";
-    case GameId::Hexavix:
-      return "6 Numbers Most Overdue";
-    default:
-      return "5 Numbers Most Overdue";
-  }
-}
-
-}  // namespace
 
 std::vector<LottoListRow> overdueRows(const GameProfile& profile, const std::vector<NumberStat>& overdue) {
   std::vector<LottoListRow> rows;
@@ -33,7 +19,7 @@ std::vector<LottoListRow> overdueRows(const GameProfile& profile, const std::vec
 
 LottoView lottoOverdueView(const GameProfile& profile, const LottoStatistics& stats) {
   LottoView view;
-  view.title = overdueTitle(profile.id);
+  view.title = lottoTexts(profile).overdueTitle;
   view.hint = "Overdue Numbers History";
   for (int i = 1; i <= profile.ballCount && i < static_cast<int>(stats.mainOverdue.size()); ++i)
     view.ballLabels.push_back(plainDigits(stats.mainOverdue[static_cast<std::size_t>(i)].number));

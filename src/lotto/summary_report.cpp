@@ -2,21 +2,14 @@
 
 #include <vector>
 
+#include "lotto/lotto_texts.h"
 #include "lotto/lotto_views.h"
 
 namespace quinova {
 
 namespace {
 
-enum class RowOrder { LeastDrawnFirst, MostDrawnFirst };
-
-struct SectionPlan {
-  const char* title;
-  const char* firstHeader;
-  RowOrder order;
-};
-
-void addSection(Report& report, const GameProfile& profile, const SectionPlan& plan,
+void addSection(Report& report, const GameProfile& profile, const LottoSummarySection& plan,
                 const std::vector<NumberCount>& ranking, const std::vector<NumberTally>& tally) {
   ReportSection& section = report.addSection();
   section.add().text(plan.title);
@@ -39,7 +32,7 @@ void addSection(Report& report, const GameProfile& profile, const SectionPlan& p
   // Rankings hold entries 1..N; slot 0 is unused.
   const int n = static_cast<int>(ranking.size()) - 1;
   for (int k = 1; k <= n; ++k) {
-    const int i = plan.order == RowOrder::LeastDrawnFirst ? k : n + 1 - k;
+    const int i = plan.mostDrawnFirst ? n + 1 - k : k;
     const NumberCount& entry = ranking[static_cast<std::size_t>(i)];
     // The date beside a number is always that number's own last date.
     const bool known = entry.number >= 1 && entry.number < static_cast<int>(tally.size());
@@ -61,24 +54,11 @@ Report WinningSummaryReport(const GameProfile& profile, const LottoStatistics& s
   Report report;
   report.documentName = profile.appTitle + " Winning Number Summary";
   report.fileBaseName = profile.programName + "-winning-number-summary";
-  switch (profile.id) {
-    case GameId::Zentarix:
-      addSection(report, profile, {"Numbers Picked Info", "Number", RowOrder::LeastDrawnFirst},
-                 stats.mainRanking, stats.mainTally);
-      addSection(report, profile,
-                 {"Zentara Ball Numbers Picked Info", "ZentaraBall", RowOrder::LeastDrawnFirst},
-                 stats.extraRanking, stats.extraTally);
-      break;
-    case GameId::Hexavix:
-      addSection(report, profile,
-                 {"Numbers Picked Summary from History Data", "Number", RowOrder::LeastDrawnFirst},
-                 stats.mainRanking, stats.mainTally);
-      break;
-    default:
-      addSection(report, profile,
-                 {"Numbers Picked Summary from History Data", "Number", RowOrder::MostDrawnFirst},
-                 stats.mainRanking, stats.mainTally);
-      break;
+  for (const LottoSummarySection& plan : lottoTexts(profile).summarySections) {
+    if (plan.extraBall)
+      addSection(report, profile, plan, stats.extraRanking, stats.extraTally);
+    else
+      addSection(report, profile, plan, stats.mainRanking, stats.mainTally);
   }
   return report;
 }

@@ -3,29 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "lotto/lotto_texts.h"
+
 namespace quinova {
 
 namespace {
-
-// The per-program shape of the main pool.
-struct PoolLayout {
-  int pairs;      // top/overdue pairs of the first block
-  int middleLow;  // middle ranks a..b of the second block
-  int middleHigh;
-  int secondPairs;
-  PoolSource partner;  // the partner of each middle entry
-};
-
-PoolLayout layoutFor(GameId id) {
-  switch (id) {
-    case GameId::Zentarix:
-      return {6, 18, 33, 3, PoolSource::Any};
-    case GameId::Hexavix:
-      return {9, 20, 40, 5, PoolSource::Bottom};
-    default:
-      return {6, 10, 25, 3, PoolSource::Bottom};
-  }
-}
 
 PoolPosition middle(const std::vector<NumberCount>& ranking, int a, int b, RandomSource& random) {
   const int entry = a + random.randomNumber(b - a + 1) - 1;
@@ -35,7 +17,7 @@ PoolPosition middle(const std::vector<NumberCount>& ranking, int a, int b, Rando
 }  // namespace
 
 SuperPickPool buildMainPool(const GameProfile& profile, const LottoStatistics& stats, RandomSource& random) {
-  const PoolLayout layout = layoutFor(profile.id);
+  const SuperPickLayout& layout = lottoTexts(profile).superPick;
   const int n = profile.highNumber;
   const auto& ranking = stats.mainRanking;
   SuperPickPool pool;

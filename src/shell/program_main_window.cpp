@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -30,6 +31,9 @@ ProgramMainWindow::ProgramMainWindow(const GameProfile& profile, std::unique_ptr
   setWindowIcon(programIcon(profile_));
   printer_ = makeDesktopReportPrinter(*services_->prompts, title());
   simTimer_ = new QTimer(this);
+  // A fixed border for both families: the window keeps the size of its
+  // design and offers no maximize.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
   simTimer_->setObjectName(QStringLiteral("simulationTimer"));
   connect(simTimer_, &QTimer::timeout, this, &ProgramMainWindow::simulationTick);
 }

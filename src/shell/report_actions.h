@@ -1,15 +1,13 @@
 #pragma once
 // The print menu items of the main windows: the question first, then the
 // report built from the statistics of the last computation (never from the
-// simulator's or a pick's numbers) and handed to the printer.
+// simulator's or a pick's numbers) and handed to the printer. Each family's
+// window library holds its own report's entry on top of this.
 
 #include <functional>
 
 #include "core/game_profile.h"
 #include "core/report_layout.h"
-#include "digit/digit_statistics.h"
-#include "digit/overdue_straights.h"
-#include "lotto/lotto_statistics.h"
 
 class QWidget;
 
@@ -25,15 +23,5 @@ inline constexpr char kPrintReportQuestion[] = "Do you want to print a Winning N
 // prints it. Returns whether the answer was Yes; No changes nothing.
 bool confirmAndPrint(QWidget* parent, Prompts& prompts, ReportPrinter& printer, const GameProfile& profile,
                      const std::function<Report()>& buildReport);
-
-// File > "Print Winning Number Summary" of zentarix, hexavix and pentavix.
-bool printLottoSummary(QWidget* parent, Prompts& prompts, ReportPrinter& printer, const GameProfile& profile,
-                       const LottoStatistics& stats);
-
-// The print item of ternavix and tetravix: the top 50 straight winners, and in
-// ternavix the never-won page from the overdue list of the last Overdue press.
-bool printTopStraightWinners(QWidget* parent, Prompts& prompts, ReportPrinter& printer,
-                             const GameProfile& profile, const DigitStatistics& stats,
-                             const std::vector<OverdueEntry>& overdueList);
 
 }  // namespace quinova

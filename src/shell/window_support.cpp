@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -97,6 +98,57 @@ void ReportListView::setRows(const std::vector<QStringList>& rows) {
   }
   addTopLevelItems(items);
   setUpdatesEnabled(true);
+}
+
+void ReportListView::fitColumns(const std::vector<int>& designWidths) {
+  constexpr int kCellMargins = 8;
+  const int n = std::min(columnCount(), static_cast<int>(designWidths.size()));
+  if (n == 0) return;
+  std::vector<int> width(designWidths.begin(), designWidths.begin() + n);
+  std::vector<int> need(static_cast<std::size_t>(n));
+  const QFontMetrics cells(font());
+  for (int c = 0; c < n; ++c) {
+    // The heading's own need, with the style's margins.
+    int widest = header()->sectionSizeHint(c);
+    for (int r = 0; r < rowCount(); ++r)
+      widest = std::max(widest, cells.horizontalAdvance(cellText(r, c)) + kCellMargins);
+    need[static_cast<std::size_t>(c)] = widest;
+  }
+  // The width the rows get: the list's inside, less the vertical scroll bar
+  // when the rows will not all show.
+  int room = maximumViewportSize().width();
+  const int rowHeight = rowCount() > 0 ? sizeHintForRow(0) : 0;
+  if (rowHeight > 0 && rowCount() * rowHeight > maximumViewportSize().height() - header()->sizeHint().height())
+    room -= verticalScrollBar()->sizeHint().width();
+  int free = room;
+  for (int w : width) free -= w;
+  for (int c = 0; c < n; ++c) {
+    int& w = width[static_cast<std::size_t>(c)];
+    int missing = need[static_cast<std::size_t>(c)] - w;
+    if (missing <= 0) continue;
+    const int fromFree = std::clamp(free, 0, missing);
+    w += fromFree;
+    free -= fromFree;
+    missing -= fromFree;
+    for (int d = 0; d < n && missing > 0; ++d) {
+      int& other = width[static_cast<std::size_t>(d)];
+      const int spare = other - need[static_cast<std::size_t>(d)];
+      if (d == c || spare <= 0) continue;
+      const int take = std::min(spare, missing);
+      other -= take;
+      w += take;
+      missing -= take;
+    }
+  }
+  // Design widths wider than the list give back what they can spare.
+  for (int d = 0; d < n && free < 0; ++d) {
+    int& w = width[static_cast<std::size_t>(d)];
+    const int take = std::min(w - need[static_cast<std::size_t>(d)], -free);
+    if (take <= 0) continue;
+    w -= take;
+    free += take;
+  }
+  for (int c = 0; c < n; ++c) setColumnWidth(c, width[static_cast<std::size_t>(c)]);
 }
 
 QString ReportListView::cellText(int row, int column) const {

@@ -80,6 +80,11 @@ class ReportListView : public QTreeWidget {
   void setRows(const std::vector<QStringList>& rows);
   int rowCount() const { return topLevelItemCount(); }
   QString cellText(int row, int column) const;
+  // Back to the design's widths, then every column that is too narrow for its
+  // heading or its texts is widened: first into the room the list leaves free
+  // on the right, then with what the other columns have to spare. The columns
+  // never grow wider than the list, so no horizontal scroll bar appears.
+  void fitColumns(const std::vector<int>& designWidths);
 
  signals:
   void rowClicked(int row);

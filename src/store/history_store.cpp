@@ -1,9 +1,13 @@
 #include "store/history_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace quinova {
@@ -32,9 +36,11 @@ fs::path HistoryStore::databasePath() const {
   const fs::path exact = folder_ / profile_.databaseFile;
   std::error_code ec;
   if (fs::exists(exact, ec)) return exact;
-  for (const auto& entry : fs::directory_iterator(folder_, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (sameNameIgnoringCase(name, profile_.databaseFile)) return entry.path();
+  // Stepped with an error code too: a folder that vanishes or turns
+  // unreadable midway ends the search instead of throwing.
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (sameNameIgnoringCase(name, profile_.databaseFile)) return it->path();
   }
   return exact;
 }
@@ -127,7 +133,7 @@ StoreStatus HistoryStore::errorFor(int code, const SqliteDatabase& db, std::stri
                                                       std::string(action) + " (" + detail + ").");
 }
 
-StoreStatus HistoryStore::checkHistory(SqliteDatabase& db) const {
+StoreStatus HistoryStore::checkHistory(SqliteDatabase& db, std::string_view action) const {
   // Preparing the read statement proves the file is SQLite and has every
   // column this game needs; the game tag rules out another game's file.
   SqliteStatement probe = db.prepare("SELECT " + selectColumns() + " FROM GameData LIMIT 0");
@@ -138,7 +144,7 @@ StoreStatus HistoryStore::checkHistory(SqliteDatabase& db) const {
                                   "The file " + quoted(databasePath()) + " is not a " +
                                       profile_.appTitle + " history database (" + db.errorMessage() +
                                       ").");
-    return errorFor(code, db, "read");
+    return errorFor(code, db, action);
   }
   SqliteStatement tag = db.prepare("SELECT Value FROM HistoryInfo WHERE Key = ?1");
   if (tag.valid()) {
@@ -152,7 +158,8 @@ StoreStatus HistoryStore::checkHistory(SqliteDatabase& db) const {
   return StoreStatus::success();
 }
 
-StoreStatus HistoryStore::openChecked(SqliteDatabase& db, SqliteDatabase::Mode mode) const {
+StoreStatus HistoryStore::openChecked(SqliteDatabase& db, SqliteDatabase::Mode mode,
+                                      std::string_view action) const {
   const fs::path file = databasePath();
   std::error_code ec;
   if (!fs::exists(file, ec))
@@ -165,13 +172,14 @@ StoreStatus HistoryStore::openChecked(SqliteDatabase& db, SqliteDatabase::Mode m
   if (mode == SqliteDatabase::Mode::ReadOnly) rollBackInterruptedWrite(file);
   const int rc = db.open(file, mode);
   if (rc != SQLITE_OK) return errorFor(rc, db, "opened");
-  StoreStatus status = checkHistory(db);
+  StoreStatus status = checkHistory(db, action);
   if (!status) db.close();
   return status;
 }
 
 StoreStatus HistoryStore::openForWriting(SqliteDatabase& db) const {
-  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadWrite);
+  // A lock met here keeps a drawing from being written, and says so.
+  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadWrite, "written");
   if (!status) return status;
   // SQLite opens a write-protected file for reading without a word; refused
   // here, before a backup or anything else is touched.
@@ -200,16 +208,31 @@ void HistoryStore::rollBackInterruptedWrite(const fs::path& file) const {
 StoreStatus HistoryStore::createEmpty() {
   const fs::path file = folder_ / profile_.databaseFile;
   std::error_code ec;
-  if (databaseExists())
-    return StoreStatus::failure(StoreErrorKind::Io,
-                                "The history file " + quoted(databasePath()) + " already exists.");
-  SqliteDatabase db;
-  int rc = db.open(file, SqliteDatabase::Mode::Create);
-  if (rc != SQLITE_OK) {
+  const auto exists = [&] {
+    return StoreStatus::failure(StoreErrorKind::Io, "The history file " + quoted(databasePath()) + " already exists.");
+  };
+  if (databaseExists()) return exists();
+  // The file is made exclusively: when another program made it first, this
+  // call fails and leaves that file alone. From here on the file is ours, and
+  // only ours is removed on a failure.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == EEXIST) return exists();
     return StoreStatus::failure(StoreErrorKind::ReadOnly, "A new history file " + quoted(file) +
                                                               " could not be created (" +
-                                                              std::string(sqlite3_errstr(rc)) + ").");
+                                                              std::strerror(error) + ").");
   }
+  ::close(fd);
+  const auto failed = [&](SqliteDatabase& db, const std::string& detail) {
+    db.close();
+    fs::remove(file, ec);
+    return StoreStatus::failure(StoreErrorKind::Io, "A new history file " + quoted(file) +
+                                                        " could not be created (" + detail + ").");
+  };
+  SqliteDatabase db;
+  int rc = db.open(file, SqliteDatabase::Mode::ReadWrite);
+  if (rc != SQLITE_OK) return failed(db, sqlite3_errstr(rc));
   rc = db.exec("BEGIN IMMEDIATE;" + schemaSql());
   if (rc == SQLITE_OK) {
     SqliteStatement tag = db.prepare("INSERT INTO HistoryInfo (Key, Value) VALUES ('game', ?1)");
@@ -217,13 +240,7 @@ StoreStatus HistoryStore::createEmpty() {
     rc = tag.step() == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
   }
   if (rc == SQLITE_OK) rc = db.exec("COMMIT");
-  if (rc != SQLITE_OK) {
-    const std::string detail = db.errorMessage();
-    db.close();
-    fs::remove(file, ec);
-    return StoreStatus::failure(StoreErrorKind::Io, "A new history file " + quoted(file) +
-                                                        " could not be created (" + detail + ").");
-  }
+  if (rc != SQLITE_OK) return failed(db, db.errorMessage());
   return StoreStatus::success();
 }
 

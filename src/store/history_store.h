@@ -119,8 +119,8 @@ class HistoryStore final : public DrawingCursor {
   std::string schemaSql() const;
 
  private:
-  StoreStatus openChecked(SqliteDatabase& db, SqliteDatabase::Mode mode) const;
-  StoreStatus checkHistory(SqliteDatabase& db) const;
+  StoreStatus openChecked(SqliteDatabase& db, SqliteDatabase::Mode mode, std::string_view action = "read") const;
+  StoreStatus checkHistory(SqliteDatabase& db, std::string_view action) const;
   StoreStatus openForWriting(SqliteDatabase& db) const;
   std::string selectColumns() const;
   StoreStatus copyDatabaseTo(const std::filesystem::path& target) const;

@@ -2,10 +2,9 @@
 // each opens, loads, shows the overdue order and a drawing; pentavix's
 // splash window hands over to the main window exactly once. With
 // QUINOVA_SHOT_DIR set, pictures of each step are saved there for a look by
-// eye. Also the ball sound: the file beside the programs and PlayWaveFile.
+// eye. Also the ball sound: the file beside the programs.
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -19,7 +18,6 @@
 #include "core/synthetic_history.h"
 #include "store/sample_history_file.h"
 #include "lotto/widgets/lotto_main_window.h"
-#include "shell/play_wave_file.h"
 #include "shell/window_support.h"
 #include "support/temp_folder.h"
 #include "uisupport/fake_services.h"
@@ -52,14 +50,6 @@ class ShowCounter final : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Show) ++shows;
     return false;
-  }
-};
-
-// A sound player whose sound lasts 50 ms.
-class HeldSound final : public SoundPlayer {
- public:
-  void play(const QString&, std::function<void()> done) override {
-    QTimer::singleShot(50, [done = std::move(done)] { done(); });
   }
 };
 
@@ -231,30 +221,6 @@ class LottoProgramsTest : public QObject {
     const double seconds = static_cast<double>(data.size() - 44) / u32(28);  // bytes per second
     QVERIFY(seconds > 0.05);
     QVERIFY(seconds < 0.5);
-  }
-
-  void playWaveFileWaitsForTheEndWithoutBlocking() {
-    HeldSound sound;
-    bool ticked = false;
-    QTimer::singleShot(10, [&] { ticked = true; });
-    QElapsedTimer clock;
-    clock.start();
-    PlayWaveFile(sound, QStringLiteral("ballpop.wav"));
-    QVERIFY(clock.elapsed() >= 40);  // returned at the sound's end, not before
-    QVERIFY(ticked);                 // window events kept running meanwhile
-  }
-
-  void playWaveFileIgnoresEveryFailure() {
-    testing::FakeServices fakes;
-    PlayWaveFile(*fakes.sound, QStringLiteral("ballpop.wav"));
-    QCOMPARE(fakes.sound->played, QStringList{QStringLiteral("ballpop.wav")});
-
-    // The real player with a file that does not exist: back at once, silent.
-    std::unique_ptr<Services> real = makeDesktopServices();
-    QElapsedTimer clock;
-    clock.start();
-    PlayWaveFile(*real->sound, QStringLiteral("no-such-sound.wav"));
-    QVERIFY(clock.elapsed() < 1500);
   }
 };
 

@@ -233,12 +233,14 @@ bool checkFault(const Fault& f) {
   const GameProfile& p = game(f.id);
   TempFolder folder;
   const std::vector<DrawRecord> seeded = drawings(p, 0, 20);
-  writeHistory(p, folder.path(), seeded);
+  writeHistory(p, folder.path(), std::vector<DrawRecord>(seeded.begin(), seeded.end() - 1));
   HistoryStore store(p, folder.path());
-  // A backup from an earlier append, which a failed append must not replace.
+  // A backup from an earlier append, which a failed append must not replace;
+  // a drawing stored since makes it differ from a fresh copy of the file.
   if (!p.backupFile.empty()) {
     EXPECT_TRUE(store.makeBackup().ok());
   }
+  EXPECT_TRUE(store.appendBatch(std::span<const DrawRecord>(&seeded.back(), 1)).ok());
   const std::string backupBefore = p.backupFile.empty() ? "" : fileBytes(store.backupPath());
   const std::string databaseBefore = fileBytes(store.databasePath());
 
@@ -321,7 +323,7 @@ TEST(AppendFaults, AnotherConnectionHoldsTheWriteLock) {
                               sqlite3_exec(other, "DELETE FROM GameData WHERE rowid = 1", nullptr, nullptr,
                                            nullptr) == SQLITE_OK;
                      },
-                     StoreErrorKind::Locked, "in use by another program"};
+                     StoreErrorKind::Locked, "in use by another program and could not be written"};
     EXPECT_TRUE(checkFault(f));
   }
 }

@@ -8,10 +8,10 @@ namespace {
 // A Friday.
 const Date kToday = makeDate(2024, 6, 14);
 const std::string kZentaraDays =
-    "You chose a date that wasn't a Tuesday or a Friday\r\n  Please Click on the correct date in the "
+    "You chose a date that wasn't a Tuesday or a Friday\n  Please Click on the correct date in the "
     "Calendar";
 const std::string kVrLottoDays =
-    "You chose a date that wasn't a Wednesday or a Saturday\r\n      Please Click on the correct date in the "
+    "You chose a date that wasn't a Wednesday or a Saturday\n      Please Click on the correct date in the "
     "calendar";
 
 const GameProfile& game(GameId id) {
@@ -230,6 +230,27 @@ TEST(EntryChecks, RefusalsInScreenOrderWithTheirFocus) {
   }
 }
 
+TEST(EntryChecks, MiddayOnlyOnDaysThatHaveOne) {
+  const Date saturday = makeDate(2024, 6, 8), sunday = makeDate(2024, 6, 9), monday = makeDate(2024, 6, 10);
+  for (GameId id : {GameId::Ternavix, GameId::Tetravix}) {
+    const GameProfile& p = game(id);
+    const std::vector<std::string> boxes(static_cast<std::size_t>(p.ballCount), "5");
+    for (Date d : {saturday, sunday, monday}) {
+      SCOPED_TRACE(p.programName + " " + dateText(d));
+      const EntryVerdict midday = checkEntry(p, boxes, InstanceChoice::MidDay, d);
+      EXPECT_EQ(midday.ok, hasMiddayDrawing(p, d));
+      if (!midday.ok) {
+        EXPECT_EQ(midday.message.text, noMiddayDrawingMessage(d));
+      }
+      EXPECT_TRUE(checkEntry(p, boxes, InstanceChoice::Evening, d).ok);
+    }
+  }
+  EXPECT_FALSE(hasMiddayDrawing(game(GameId::Ternavix), saturday));
+  EXPECT_FALSE(hasMiddayDrawing(game(GameId::Ternavix), sunday));
+  EXPECT_EQ(noMiddayDrawingMessage(saturday),
+            "There is no Mid-Day drawing on a Saturday (6/8/2024).\nPlease choose the Evening drawing or another date.");
+}
+
 TEST(EntryChecks, AcceptedEntryBecomesTheRowToStore) {
   const Date d = makeDate(2004, 6, 1);
   {
@@ -266,7 +287,7 @@ TEST(EntryChecks, AcceptedEntryBecomesTheRowToStore) {
 
 TEST(EntryTexts, ConfirmationPerProgram) {
   const Date d = makeDate(2004, 6, 1);
-  const std::string more = "\r\rWould you like to enter another drawing result?";
+  const std::string more = "\n\nWould you like to enter another drawing result?";
   struct Case {
     GameId id;
     std::vector<std::string> boxes;
@@ -325,14 +346,14 @@ TEST(EntryTexts, StoredDrawingAndFailureMessages) {
 
   const DialogMessage lotto = alreadyStoredMessage(game(GameId::Zentarix), z);
   EXPECT_EQ(lotto.text,
-            "The drawing for 6/1/2004 is already in the history: 5-12-23-34-45 ZB-12\r\nNothing was added.");
+            "The drawing for 6/1/2004 is already in the history: 5-12-23-34-45 ZB-12\nNothing was added.");
   EXPECT_EQ(lotto.icon, DialogIcon::Exclamation);
   EXPECT_EQ(alreadyStoredMessage(game(GameId::Tetravix), t).text,
-            "The MidDay drawing for 6/1/2004 is already in the history: 0734\r\nNothing was added.");
+            "The MidDay drawing for 6/1/2004 is already in the history: 0734\nNothing was added.");
 
   const StoreStatus locked =
       StoreStatus::failure(StoreErrorKind::Locked, "The history file \"x.mdb\" is in use.");
-  EXPECT_EQ(appendFailedMessage(locked).text, "The history file \"x.mdb\" is in use.\r\nNothing was added.");
+  EXPECT_EQ(appendFailedMessage(locked).text, "The history file \"x.mdb\" is in use.\nNothing was added.");
   EXPECT_EQ(appendFailedMessage(locked).icon, DialogIcon::Critical);
   const StoreStatus backup = StoreStatus::failure(StoreErrorKind::BackupFailed,
                                                   "The backup copy ... Nothing was added to the history.");

@@ -21,10 +21,10 @@ TEST(SearchDate, MessagesAndIconsPerProgram) {
   const Date future = makeDate(2024, 6, 15), thursday = makeDate(2024, 6, 13),
              saturday = makeDate(2024, 6, 8);
   const std::string zentara =
-      "You chose a date that wasn't a Tuesday or a Friday\r\n  Please Click on the correct date in the "
+      "You chose a date that wasn't a Tuesday or a Friday\n  Please Click on the correct date in the "
       "Calendar";
   const std::string vrLotto =
-      "You chose a date that wasn't a Wednesday or a Saturday\r\n      Please Click on the correct date in "
+      "You chose a date that wasn't a Wednesday or a Saturday\n      Please Click on the correct date in "
       "the calendar";
   const std::vector<Case> cases = {
       {GameId::Zentarix, future, false, kFutureDateMessage, DialogIcon::None},
@@ -61,12 +61,12 @@ TEST(SearchDate, MiddayOptionOnWeekends) {
 TEST(SearchTexts, NoDrawingFoundHeaderAndBoxes) {
   const Date d = makeDate(2004, 6, 1);
   EXPECT_EQ(noDrawingMessage(game(GameId::Zentarix), d, {}).text,
-            "There are no drawing results for 6/1/2004\r\nPlease choose another date");
+            "There are no drawing results for 6/1/2004\nPlease choose another date");
   EXPECT_EQ(noDrawingMessage(game(GameId::Pentavix), d, {}).icon, DialogIcon::Information);
   EXPECT_EQ(noDrawingMessage(game(GameId::Tetravix), d, InstanceChoice::MidDay).text,
-            "There are no MidDay drawing results for 6/1/2004\r\nPlease choose another date");
+            "There are no MidDay drawing results for 6/1/2004\nPlease choose another date");
   EXPECT_EQ(noDrawingMessage(game(GameId::Ternavix), d, InstanceChoice::Evening).text,
-            "There are no Evening drawing results for 6/1/2004\r\nPlease choose another date");
+            "There are no Evening drawing results for 6/1/2004\nPlease choose another date");
   EXPECT_EQ(noDrawingMessage(game(GameId::Ternavix), d, InstanceChoice::Evening).icon,
             DialogIcon::Information);
 

@@ -652,6 +652,50 @@ class DigitMainWindowTest : public QObject {
     QVERIFY(!w.model().historyLoaded);
   }
 
+  void aFailedReloadKeepsTheLastGoodStatistics_data() { addDigitPrograms(); }
+  void aFailedReloadKeepsTheLastGoodStatistics() {
+    QFETCH(GameId, game);
+    Harness h(game);
+    DigitMainWindow& w = h.open();
+    h.button("History")->click();
+    const QStringList labels = h.bigLabels();
+    const auto rows = h.listRows();
+    const DigitStatistics before = w.model().stats();
+    w.markHistoryStale();
+    h.fakes.prompts->clear();
+    {
+      // Another program holds the file while History reads it again.
+      SqliteDatabase other;
+      QCOMPARE(other.open(h.folder.path() / h.profile.databaseFile, SqliteDatabase::Mode::ReadWrite, 0), 0);
+      QCOMPARE(other.exec("BEGIN EXCLUSIVE"), 0);
+      h.button("History")->click();
+    }
+    QCOMPARE(h.fakes.prompts->shown.size(), std::size_t{1});
+    QVERIFY2(h.fakes.prompts->shown.front().text.contains(QStringLiteral("in use by another program")),
+             qPrintable(h.fakes.prompts->shown.front().text));
+    QVERIFY(w.model().stats() == before);
+    QCOMPARE(h.bigLabels(), labels);
+    QCOMPARE(h.listRows(), rows);
+    QVERIFY(h.button("History")->isEnabled());
+    // Once the other program lets go, the next press reads the history.
+    h.button("History")->click();
+    QVERIFY(!h.button("History")->isEnabled());
+    QCOMPARE(w.model().stats().historyGameCount, before.historyGameCount);
+  }
+
+  void windowKeepsItsDesignSize_data() { addDigitPrograms(); }
+  void windowKeepsItsDesignSize() {
+    QFETCH(GameId, game);
+    Harness h(game);
+    DigitMainWindow& w = h.open();
+    const QSize design = w.size();
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    w.resize(design + QSize(200, 150));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.size(), design);
+  }
+
   void skippedDrawingsAreReportedOnce() {
     Harness h(GameId::Ternavix, false);
     {

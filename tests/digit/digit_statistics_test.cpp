@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/synthetic_history.h"
+#include "support/failing_cursor.h"
 #include "support/statistics_fixtures.h"
 #include "support/temp_folder.h"
 
@@ -174,6 +175,22 @@ TEST(DigitLoad, AFullYearOfTwoDrawingsADayIsKeptWhole) {
                             [&](const DrawRecord& r) { rows.push_back(r); });
   const DigitStatistics s = loadDigitRows(tetra(), rows);
   EXPECT_EQ(s.pastYearCount(), 732) << "366 days of two drawings each";
+}
+
+TEST(DigitLoad, AWalkThatBreaksOffLeavesTheLastGoodStatistics) {
+  for (GameId id : {GameId::Ternavix, GameId::Tetravix}) {
+    const GameProfile& p = profileFor(id);
+    std::vector<DrawRecord> rows;
+    generateSyntheticDrawings(p, kToday - std::chrono::days{500}, kToday, 4, 0,
+                              [&](const DrawRecord& r) { rows.push_back(r); });
+    const DigitStatistics lastGood = loadDigitRows(p, rows);
+    DigitStatistics s = lastGood;
+    testing::FailingCursor broken(rows, rows.size() / 2);
+    RandomSource random(2);
+    const StoreStatus status = LoadDigitHistory(s, broken, p, kToday, random);
+    EXPECT_EQ(status.kind, StoreErrorKind::Locked) << p.programName;
+    EXPECT_TRUE(s == lastGood) << p.programName << ": a partial walk replaced the statistics";
+  }
 }
 
 TEST(DigitLoad, InvariantsOnASyntheticHistory) {

@@ -5,15 +5,19 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QtTest>
 #include <fstream>
 #include <memory>
 
+#include "core/number_format.h"
+#include "lotto/lotto_texts.h"
 #include "store/history_store.h"
 #include "store/sqlite_database.h"
 #include "lotto_window_harness.h"
@@ -399,12 +403,64 @@ class LottoMainWindowTest : public QObject {
     QCOMPARE(w.list2()->width(), 201);  // 3015 twips
     const double divisors2[] = {3.5, 4.3, 2.6};
     const double divisors1[] = {3.7, 3.8, 2.8};
-    for (int c = 0; c < 3; ++c) {
-      QCOMPARE(w.list2()->columnWidth(c), qRound(w1 / divisors2[c]));
-      QCOMPARE(w.list1()->columnWidth(c), qRound(w1 / divisors1[c]));
-    }
-    QVERIFY(w.list2()->columnWidth(2) != qRound(w.list2()->width() / 2.6));
+    // "Number" fits its design width give or take the local font: list 1
+    // keeps the design's shares.
+    for (int c = 0; c < 3; ++c) QVERIFY(qAbs(w.list1()->columnWidth(c) - qRound(w1 / divisors1[c])) <= 3);
+    // "Zentaraball" needs more than its design width: it takes what the list
+    // leaves free; the other two keep theirs.
     QCOMPARE(w.list2()->headerItem()->text(0), QStringLiteral("Zentaraball"));
+    QVERIFY(qRound(w1 / divisors2[0]) < w.list2()->header()->sectionSizeHint(0));
+    QVERIFY(w.list2()->columnWidth(0) >= w.list2()->header()->sectionSizeHint(0));
+    for (int c = 1; c < 3; ++c) QCOMPARE(w.list2()->columnWidth(c), qRound(w1 / divisors2[c]));
+  }
+
+  // From an empty history to counts at the simulator's cap, every heading and
+  // every text fits and no horizontal scroll bar takes a row's place.
+  void listsFitTheirTextsWithoutHorizontalScrolling_data() { addLottoPrograms(); }
+  void listsFitTheirTextsWithoutHorizontalScrolling() {
+    QFETCH(GameId, game);
+    // The stand-in fonts the programs install for the design's fonts.
+    installDesignFontSubstitutes();
+    Harness h(game);
+    LottoMainWindow& w = h.open();
+    const auto fits = [](ReportListView* list, const char* when) {
+      QCoreApplication::processEvents();
+      int total = 0;
+      for (int c = 0; c < list->columnCount(); ++c) {
+        total += list->columnWidth(c);
+        QVERIFY2(list->columnWidth(c) >= list->header()->sectionSizeHint(c), when);
+        const QFontMetrics metrics(list->font());
+        for (int r = 0; r < list->rowCount(); ++r)
+          QVERIFY2(list->columnWidth(c) >= metrics.horizontalAdvance(list->cellText(r, c)), when);
+      }
+      QVERIFY2(total <= list->viewport()->width(), when);
+      QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    };
+    for (ReportListView* list : {w.list1(), w.list2()})
+      if (list) fits(list, "empty");
+    h.button("History")->click();
+    for (ReportListView* list : {w.list1(), w.list2()})
+      if (list) fits(list, "history");
+    // At the simulator's cap: a main number is counted in k of every N
+    // drawings, the extra ball in one of 52 (with room to spare), written as
+    // the program writes counts.
+    const double cap = 2'100'000'000.0;
+    const auto count = [&](double share) {
+      const auto n = static_cast<std::int32_t>(cap * share * 1.1);
+      return QString::fromStdString(lottoTexts(h.profile).plainRankingCounts ? plainDigits(n) : groupedNumber(n));
+    };
+    const QString mainCount = count(double(h.profile.ballCount) / h.profile.highNumber);
+    const QString extraCount = count(1.0 / 52);
+    w.HistoryClick();
+    for (ReportListView* list : {w.list1(), w.list2()}) {
+      if (!list) continue;
+      std::vector<QStringList> rows;
+      for (int n = 1; n <= 52; ++n)
+        rows.push_back({QString::number(n), list == w.list1() ? mainCount : extraCount, QStringLiteral("12/31/2026")});
+      list->setRows(rows);
+      list->fitColumns(list == w.list1() ? w.designWidths1() : w.designWidths2());
+      fits(list, "simulated");
+    }
   }
 
   void escapePressesTheCancelButton_data() {

@@ -7,6 +7,7 @@
 
 #include "core/synthetic_history.h"
 #include "lotto/lotto_views.h"
+#include "support/failing_cursor.h"
 #include "support/statistics_fixtures.h"
 #include "support/temp_folder.h"
 
@@ -162,6 +163,23 @@ TEST(LoadLottoHistory, LastGameDateOnlyGrowsAndRecountStartsFromZero) {
   EXPECT_EQ(s.historyGameCount, 2);
   EXPECT_EQ(s.mainTally[1].timesDrawn, 2);
   EXPECT_EQ(s.lastGameDate, late);
+}
+
+TEST(LoadLottoHistory, AWalkThatBreaksOffLeavesTheLastGoodStatistics) {
+  for (GameId id : {GameId::Zentarix, GameId::Hexavix, GameId::Pentavix}) {
+    const GameProfile& p = profileFor(id);
+    const std::vector<DrawRecord> rows = synthetic(p, 200, 5);
+    RandomSource random(3);
+    LottoStatistics s = emptyLottoStatistics(p);
+    VectorCursor good(rows);
+    ASSERT_TRUE(LoadLottoHistory(s, good, p, kToday, random).ok());
+    const LottoStatistics lastGood = s;
+
+    testing::FailingCursor broken(rows, rows.size() / 2);
+    const StoreStatus status = LoadLottoHistory(s, broken, p, kToday, random);
+    EXPECT_EQ(status.kind, StoreErrorKind::Locked) << p.programName;
+    EXPECT_TRUE(s == lastGood) << p.programName << ": a partial walk replaced the statistics";
+  }
 }
 
 TEST(LottoViews, LastDrawnTextPerProgram) {

@@ -20,7 +20,7 @@
 #include "shell/about_window.h"
 #include "shell/home_page_picture.h"
 #include "shell/launches.h"
-#include "shell/report_actions.h"
+#include "lotto/widgets/lotto_report_actions.h"
 #include "shell/suite_settings.h"
 #include "shell/window_closing.h"
 #include "uisupport/fake_report_printer.h"

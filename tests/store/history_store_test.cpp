@@ -2,7 +2,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "store/history_store.h"
 #include "core/synthetic_history.h"
@@ -263,6 +265,32 @@ TEST(HistoryStore, CreateRefusesAnExistingFileAndSampleIsMarkedSynthetic) {
   for (const DrawRecord& r : rows) {
     EXPECT_TRUE(r.instance == "Evening" || hasMiddayDrawing(p, r.gameDate));
     EXPECT_EQ(r.strNum, straightText(std::vector<int>{r.ball(1), r.ball(2), r.ball(3)}));
+  }
+}
+
+TEST(HistoryStore, TwoProgramsCreatingAtOnceLeaveOneWholeHistory) {
+  // Both see no file, both create: exactly one wins, and the loser must not
+  // remove the winner's file.
+  const GameProfile& p = profileFor(GameId::Zentarix);
+  for (int round = 0; round < 20; ++round) {
+    TempFolder folder;
+    std::atomic<int> ready{0};
+    StoreStatus results[2];
+    const auto create = [&](int i) {
+      HistoryStore store(p, folder.path());
+      ++ready;
+      while (ready.load() < 2) {
+      }
+      results[i] = store.createEmpty();
+    };
+    std::thread a(create, 0), b(create, 1);
+    a.join();
+    b.join();
+    ASSERT_NE(results[0].ok(), results[1].ok()) << "round " << round << ": " << results[0].message << " / "
+                                                << results[1].message;
+    HistoryStore store(p, folder.path());
+    ASSERT_TRUE(store.openReadView().ok()) << "round " << round << ": the created history is gone";
+    EXPECT_TRUE(walk(store).empty());
   }
 }
 

@@ -19,7 +19,7 @@
 #include "shell/ball_reveal.h"
 #include "shell/history_opening.h"
 #include "shell/home_page_picture.h"
-#include "shell/report_actions.h"
+#include "digit/widgets/digit_report_actions.h"
 #include "shell/report_printer.h"
 #include "shell/simulator_controls.h"
 #include "shell/window_support.h"
@@ -418,7 +418,9 @@ void DigitMainWindow::showSimulationResults() {
   title_->setText(text(titles.title));
   hint_->setText(text(titles.hint));
   progress_->setValue(progress_->minimum());
-  showSortingRows();
+  // A Stop shows two rows while it sorts, not the history load's three.
+  list1_->setRows(simulationSortingRows());
+  list1_->repaint();
   simulator_->rankResults(&model_.sortProgress);
   model_.sortProgress.on = false;
   hideProgress();

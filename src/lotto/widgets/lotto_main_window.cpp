@@ -17,7 +17,7 @@
 #include "shell/ball_reveal.h"
 #include "shell/history_opening.h"
 #include "shell/home_page_picture.h"
-#include "shell/report_actions.h"
+#include "lotto/widgets/lotto_report_actions.h"
 #include "shell/report_printer.h"
 #include "shell/shell_layout.h"
 #include "shell/simulator_controls.h"
@@ -33,15 +33,6 @@ constexpr int kBottomMarginTwips = 120;
 constexpr int kNonClientWidthTwips = 120;
 
 // The width a column's widest cell needs, with the cell's margins.
-int textWidth(const ReportListView* list, int column) {
-  constexpr int kCellMargins = 8;
-  const QFontMetrics metrics(list->font());
-  int widest = 0;
-  for (int r = 0; r < list->rowCount(); ++r)
-    widest = std::max(widest, metrics.horizontalAdvance(list->cellText(r, column)));
-  return widest + kCellMargins;
-}
-
 std::vector<QStringList> rowTexts(const std::vector<LottoListRow>& rows) {
   std::vector<QStringList> out;
   out.reserve(rows.size());
@@ -66,8 +57,6 @@ LottoMainWindow::LottoMainWindow(const GameProfile& profile, std::unique_ptr<Ser
   buildMenus(QStringLiteral("mnuFile"), QStringLiteral("Print Winning Number Summary"),
              text(design_.searchMenu), text(design_.searchEntry));
   buildStatusBar();
-  // A fixed border: the window keeps the size of its design.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   // Load step: the start state is set by the design table (Start, Quick
   // Pick, Overdue, Print off until the first load); then the list columns,
@@ -234,32 +223,9 @@ void LottoMainWindow::setListColumns() {
     std::vector<int>& widths = list == list1_ ? designWidths1_ : designWidths2_;
     widths.clear();
     for (int c = 0; c < list->columnCount(); ++c) widths.push_back(list->columnWidth(c));
+    // Even an empty list shows its headings whole.
+    list->fitColumns(widths);
   }
-}
-
-void LottoMainWindow::fitWonColumn(ReportListView* list, const std::vector<int>& designWidths) {
-  for (int c = 0; c < static_cast<int>(designWidths.size()); ++c)
-    list->setColumnWidth(c, designWidths[static_cast<std::size_t>(c)]);
-  if (designWidths.size() < 3 || list->rowCount() == 0) return;
-  // A simulated count can be wider than Won in the local stand-in fonts.
-  // The room comes from what the list leaves free on the right, then from
-  // Number and Last Date down to what their header and texts need.
-  int missing = textWidth(list, 1) - list->columnWidth(1);
-  if (missing <= 0) return;
-  const int used = list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2);
-  const int free = std::max(list->viewport()->width() - used, 0);
-  int grow = std::min(missing, free);
-  missing -= grow;
-  const QFontMetrics header(list->header()->font());
-  for (const int c : {0, 2}) {
-    const int needs =
-        std::max(textWidth(list, c), header.horizontalAdvance(list->headerItem()->text(c)) + 12);
-    const int take = std::min(missing, std::max(list->columnWidth(c) - needs, 0));
-    list->setColumnWidth(c, list->columnWidth(c) - take);
-    missing -= take;
-    grow += take;
-  }
-  list->setColumnWidth(1, list->columnWidth(1) + grow);
 }
 
 void LottoMainWindow::showView(const LottoView& view) {
@@ -273,10 +239,10 @@ void LottoMainWindow::showView(const LottoView& view) {
   }
   if (QWidget* caption = control(QStringLiteral("Label2"))) caption->show();
   list1_->setRows(rowTexts(view.list1));
-  fitWonColumn(list1_, designWidths1_);
+  list1_->fitColumns(designWidths1_);
   if (list2_) {
     list2_->setRows(rowTexts(view.list2));
-    fitWonColumn(list2_, designWidths2_);
+    list2_->fitColumns(designWidths2_);
   }
   if (view.games) games_->setText(text(*view.games));
 }
@@ -523,10 +489,10 @@ void LottoMainWindow::finishPick() {
   Pick pick = std::move(*pick_);
   pick_.reset();
   list1_->setRows(rowTexts(pick.pick.view.list1));
-  fitWonColumn(list1_, designWidths1_);
+  list1_->fitColumns(designWidths1_);
   if (list2_) {
     list2_->setRows(rowTexts(pick.pick.view.list2));
-    fitWonColumn(list2_, designWidths2_);
+    list2_->fitColumns(designWidths2_);
   }
   const auto find = [this](const std::string& name) { return button(text(name)); };
   const bool sameState = simulator_ && simulator_->simulatorState() == pick.simulatorAtPress;

@@ -79,6 +79,9 @@ class LottoMainWindow : public ProgramMainWindow {
   // Controls (control(), button()) go by their design name: "Command1",
   // "History", "Label1_0", "ListView1", "Games", ...
   ReportListView* list1() const { return list1_; }
+  // The lists' column widths as designed, before any text widened one.
+  const std::vector<int>& designWidths1() const { return designWidths1_; }
+  const std::vector<int>& designWidths2() const { return designWidths2_; }
   ReportListView* list2() const { return list2_; }  // nullptr without ListView2
   // The drawing window while it is open.
   ViewGame* viewGame() const { return viewGame_; }
@@ -130,8 +133,6 @@ class LottoMainWindow : public ProgramMainWindow {
   void buildControls();
   void buildStatusBar();
   void setListColumns();
-  // Back to the design's column widths, Won widened when its texts need it.
-  void fitWonColumn(ReportListView* list, const std::vector<int>& designWidths);
   // Marks a synthetic sample history in status bar panel 2.
   void showHistoryOrigin();
   QWidget* shape(int ball) const;
