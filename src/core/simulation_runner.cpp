@@ -51,7 +51,7 @@ SimulationRunner::~SimulationRunner() {
 }
 
 void SimulationRunner::updateHold() {
-  hold_.store(stopRequested_ || paused_ || quit_, std::memory_order_relaxed);
+  hold_.store(!started_ || stopRequested_ || paused_ || quit_, std::memory_order_relaxed);
 }
 
 void SimulationRunner::ensureThreads() {
@@ -155,14 +155,19 @@ bool SimulationRunner::waitUntilSettled(std::chrono::milliseconds timeout) const
   return true;
 }
 
+bool SimulationRunner::waitUntilParked(std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(mutex_);
+  return parkedChanged_.wait_for(lock, timeout, [this] { return allParked(); });
+}
+
 void SimulationRunner::workerLoop(Worker& worker) {
   std::unique_lock lock(mutex_);
   for (;;) {
     parked_.fetch_add(1, std::memory_order_release);
     parkedChanged_.notify_all();
     wake_.wait(lock, [&] {
-      return quit_ ||
-             (!stopRequested_ && !paused_ && claimed_.load(std::memory_order_relaxed) < options_.cap);
+      return quit_ || (started_ && !stopRequested_ && !paused_ &&
+                       claimed_.load(std::memory_order_relaxed) < options_.cap);
     });
     if (quit_) return;
     parked_.fetch_sub(1, std::memory_order_relaxed);

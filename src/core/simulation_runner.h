@@ -123,6 +123,8 @@ class SimulationRunner {
   // For tests and benchmarks, never for a window: waits until the run has
   // settled (Stopped or Capped) or the time is up.
   bool waitUntilSettled(std::chrono::milliseconds timeout) const;
+  // For tests: waits until every worker is parked (after a pause, say).
+  bool waitUntilParked(std::chrono::milliseconds timeout) const;
 
   unsigned threadCount() const { return threadCount_; }
   std::int64_t cap() const { return options_.cap; }
@@ -151,8 +153,10 @@ class SimulationRunner {
   std::atomic<bool> paused_{false};
   std::atomic<bool> quit_{false};
   // Read by the workers once per batch: park at the next boundary.
-  std::atomic<bool> hold_{false};
-  bool started_ = false;  // window thread only
+  std::atomic<bool> hold_{true};
+  // Set only by start(), cleared by reset(): workers draw only while it is
+  // set, whatever wakes them.
+  std::atomic<bool> started_{false};
   // Drawings handed out to the workers so far, never beyond the cap.
   alignas(64) std::atomic<std::int64_t> claimed_{0};
   alignas(64) std::atomic<unsigned> parked_{0};

@@ -131,7 +131,7 @@ TEST(SimulationRunner, PauseHoldsTheRunAndResumeGoesOn) {
   EXPECT_TRUE(runner.status().paused);
   EXPECT_EQ(runner.status().phase, RunnerPhase::Running);
   // The workers park at their next boundary; after that nothing moves.
-  std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(runner.waitUntilParked(10s));
   const std::int64_t held = runner.count();
   std::this_thread::sleep_for(30ms);
   EXPECT_EQ(runner.count(), held);
@@ -155,6 +155,33 @@ TEST(SimulationRunner, StopDuringAPauseSettlesAtOnceAndResumeDoesNotRestart) {
   std::this_thread::sleep_for(10ms);
   EXPECT_EQ(runner.status().phase, RunnerPhase::Stopped);
   EXPECT_EQ(runner.count(), stopped);
+  expectTalliesMatch(runner);
+}
+
+TEST(SimulationRunner, AfterAResetOnlyStartSetsTheWorkersDrawing) {
+  // Every wake-up a window can cause (a pick's pause and resume, a Stop)
+  // must leave a reset runner idle with nothing drawn.
+  SimulationRunner runner = makeRunner(kEndless, 2);
+  runner.start();
+  waitForCount(runner, 1'000);
+  runner.requestStop();
+  ASSERT_TRUE(runner.waitUntilSettled(10s));
+  ASSERT_TRUE(runner.reset());
+  for (int round = 0; round < 20; ++round) {
+    runner.pause();
+    runner.resume();
+    runner.requestStop();
+  }
+  ASSERT_TRUE(runner.waitUntilParked(10s));
+  std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(runner.status().phase, RunnerPhase::Idle);
+  EXPECT_EQ(runner.count(), 0);
+  for (std::int64_t v : runner.tallies()) EXPECT_EQ(v, 0);
+  // Start still begins the new run.
+  runner.start();
+  waitForCount(runner, 1'000);
+  runner.requestStop();
+  ASSERT_TRUE(runner.waitUntilSettled(10s));
   expectTalliesMatch(runner);
 }
 
