@@ -39,6 +39,7 @@
 #include "core/random_source.h"
 #include "core/simulation_runner.h"
 #include "core/simulation_session.h"
+#include "lotto/kernel_choice.h"
 #include "lotto/lotto_statistics.h"
 #include "lotto/lotto_views.h"
 
@@ -77,15 +78,13 @@ SimulatedDrawing drawSimulatedDrawing(const GameProfile& profile, RandomSource& 
 // One simulated drawing added to the counts and to simCount.
 void SimulateDrawing(SimulationState& state, const GameProfile& profile, RandomSource& random);
 
-// Which inner loop a kernel uses: Best picks the fastest the processor
-// offers (64 byte counters at once where it has them), Deposit selects the
-// numbers with one instruction and counts them one by one, Portable runs
-// anywhere. All three draw and count the same drawings; tests compare them.
-enum class KernelPath { Best, Deposit, Portable };
 // Tallies: slots 0..N for the main numbers, then (zentarix) N + 1 + e for
-// extra ball e.
+// extra ball e. A path the processor cannot run falls back to Portable; Best
+// is the game's measured choice.
 std::unique_ptr<SimulationKernel> makeLottoKernel(const GameProfile& profile,
                                                   KernelPath path = KernelPath::Best);
+// The path Best stands for in this game: measured once, at the first call.
+KernelPath chosenKernelPath(const GameProfile& profile);
 
 class LottoSimulator {
  public:
