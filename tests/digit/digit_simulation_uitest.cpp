@@ -282,6 +282,41 @@ class DigitSimulationTest : public QObject {
     QCOMPARE(h.focused(), static_cast<QWidget*>(h.button("QuickPick")));
   }
 
+  // An append from Enter Results while a pick is revealed during a run:
+  // History stays off, and neither History nor the simulator's buttons run
+  // inside the reveal; afterwards History is back and the run goes on.
+  void appendDuringAPickRunsNothing_data() { addDigitPrograms(); }
+  void appendDuringAPickRunsNothing() {
+    QFETCH(GameId, game);
+    DigitWindowHarness h(game);
+    HeldSound* sound = h.holdSound();
+    DigitMainWindow& w = h.openLoaded(oneThread());
+    h.button("Command1")->click();
+    QVERIFY(h.waitForCount(1000));
+    h.button("QuickPick")->click();
+    QVERIFY(w.quickPickRunning());
+    w.markHistoryStale();  // as the entry dialog does after an append
+    QVERIFY(!h.enabled("History"));
+    QSignalSpy shownHistory(&w, &DigitMainWindow::historyShown);
+    QSignalSpy results(&w, &DigitMainWindow::simulationResultsShown);
+    w.HistoryClick();
+    w.QuitClick();
+    w.Command1Click();
+    w.ContinueClick();
+    QTest::qWait(50);
+    QCOMPARE(shownHistory.count(), 0);
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(w.simulator()->simulatorState(), SimulatorState::Running);
+    QCOMPARE(h.games(), QStringLiteral("Quick Pick"));
+    checkButtons(h, {false, false, false, false}, "inside the reveal");
+    QVERIFY(h.releaseUntilRevealed(*sound));
+    checkButtons(h, {game == GameId::Ternavix, true, false, true}, "after the reveal");
+    QCOMPARE(w.list1()->rows().size(), std::size_t(2 + h.profile.ballCount));
+    QVERIFY(h.waitForCount(1000));
+    QVERIFY(h.stopAndWait());
+    checkCountsMatch(h);
+  }
+
   // tetravix pauses after every digit's sound, ternavix after the first two
   // only; a pause lasts at least its time on the clock; a second press
   // while revealing starts nothing.

@@ -241,7 +241,8 @@ void DigitMainWindow::hideProgress() {
 }
 
 void DigitMainWindow::HistoryClick() {
-  if (historyBusy_) return;
+  // No history view inside a reveal.
+  if (historyBusy_ || pick_) return;
   const QScopedValueRollback<bool> busy(historyBusy_, true);
   const bool reload = model_.historyNeedsLoad();
   if (reload) {
@@ -372,7 +373,7 @@ void DigitMainWindow::setSimulatorOptions(const DigitSimulator::Options& options
 // --- simulator ---
 
 void DigitMainWindow::Command1Click() {
-  if (!simulator_) return;
+  if (!simulator_ || pick_) return;
   const DigitSimulator::StartResult result = simulator_->StartSimulation();
   if (result.gamesText) games_->setText(text(*result.gamesText));
   applySimulatorButtons(true);
@@ -380,14 +381,14 @@ void DigitMainWindow::Command1Click() {
 }
 
 void DigitMainWindow::ContinueClick() {
-  if (!simulator_) return;
+  if (!simulator_ || pick_) return;
   const bool running = simulator_->ContinueSimulation();
   applySimulatorButtons(true);
   if (running) startPolling();
 }
 
 void DigitMainWindow::QuitClick() {
-  if (!simulator_ || simulator_->simulatorState() != SimulatorState::Running) return;
+  if (!simulator_ || pick_ || simulator_->simulatorState() != SimulatorState::Running) return;
   model_.sortProgress.on = false;
   simulator_->StopSimulation();
   applySimulatorButtons(false);
@@ -522,7 +523,8 @@ void DigitMainWindow::mnuFPrintClick() {
 
 void DigitMainWindow::markHistoryStale() {
   model_.markHistoryStale();
-  enableButton("History", true);
+  // During a pick History stays off; the pick gives it back at its end.
+  if (!pick_) enableButton("History", true);
   emit historyStaleMarked();
 }
 
