@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/number_format.h"
-
 namespace quinova {
 
 // Each worker's state sits on cache lines of its own, so that one worker's
@@ -207,23 +205,19 @@ void SimulationRunner::drawBatches(Worker& worker) {
 SimulatorButtons simulatorButtons(SimulatorState state, bool startLiveWhileRunning) {
   switch (state) {
     case SimulatorState::NotReady:
-      return {"Start", false, false, false, SimulatorFocus::Unchanged};
+      return {false, false, false, false, SimulatorFocus::Unchanged};
     case SimulatorState::Ready:
-      return {"Start", true, false, false, SimulatorFocus::Unchanged};
+      return {false, true, false, false, SimulatorFocus::Unchanged};
     case SimulatorState::Running:
-      return {"Re-Start", startLiveWhileRunning, true, false, SimulatorFocus::Stop};
+      return {true, startLiveWhileRunning, true, false, SimulatorFocus::Stop};
     case SimulatorState::Stopping:
-      return {"Re-Start", false, false, false, SimulatorFocus::Unchanged};
+      return {true, false, false, false, SimulatorFocus::Unchanged};
     case SimulatorState::Stopped:
-      return {"Re-Start", true, false, true, SimulatorFocus::Continue};
+      return {true, true, false, true, SimulatorFocus::Continue};
     case SimulatorState::Capped:
-      return {"Re-Start", true, false, false, SimulatorFocus::Start};
+      return {true, true, false, false, SimulatorFocus::Start};
   }
   return {};
-}
-
-std::string simulationProgressText(std::int64_t count) {
-  return "Simulations: " + groupedNumber(count);
 }
 
 }  // namespace quinova

@@ -41,7 +41,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -162,8 +161,8 @@ class SimulationRunner {
   alignas(64) std::atomic<unsigned> parked_{0};
 };
 
-// The simulators' buttons (Command1 = Start, Quit = Stop, Continue) in each
-// state, for the window to apply.
+// The simulator's state as its three buttons (Start / Re-Start, Stop,
+// Continue) show it; their names and captions belong to the window designs.
 enum class SimulatorState {
   NotReady,  // until the history is loaded
   Ready,     // history loaded, no run yet
@@ -176,7 +175,7 @@ enum class SimulatorState {
 enum class SimulatorFocus { Unchanged, Start, Stop, Continue };
 
 struct SimulatorButtons {
-  std::string startCaption;  // "Start" / "Re-Start"
+  bool restartCaption = false;  // Start reads Re-Start once a run has begun
   bool startEnabled = false;
   bool stopEnabled = false;
   bool continueEnabled = false;
@@ -187,22 +186,5 @@ struct SimulatorButtons {
 // `startLiveWhileRunning`: ternavix leaves Start enabled during a run (a
 // press goes on with the same run).
 SimulatorButtons simulatorButtons(SimulatorState state, bool startLiveWhileRunning = false);
-
-// The controls a pick locks while it reveals its balls, by object name. A
-// pick may run during a simulation; the window pauses the run meanwhile.
-struct PickControls {
-  std::vector<std::string> disableAtStart;  // in this order
-  std::vector<std::string> enableAtEnd;
-  // Enabled again at the end only if each was enabled at the press: the
-  // window notes their states before disabling anything.
-  std::vector<std::string> restoreAtEnd;
-  std::string focusAtEnd;
-};
-
-// "Simulations: " and the count as "#,###,###,###".
-std::string simulationProgressText(std::int64_t count);
-
-// The message at the cap.
-inline constexpr const char* kSimulationCapMessage = "You've reached the maximum number of simulations!";
 
 }  // namespace quinova

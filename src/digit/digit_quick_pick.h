@@ -3,7 +3,7 @@
 // with a sound, and what the history says about it and its digits.
 //
 // DigitQuickPickDraw draws at once and returns the pick as data; the window
-// plays it: lock pick.controls, write the titles and Games, hide the big
+// plays it: lock the pick's controls (its SimulatorController), write the titles and Games, hide the big
 // labels, then one timer-driven step per entry of pick.reveal (caption, show,
 // sound, then a pause of at least half a second of elapsed time where asked
 // for), then pick.view.rows, then restore the controls. During a simulation
@@ -14,7 +14,6 @@
 
 #include "core/game_profile.h"
 #include "core/random_source.h"
-#include "core/simulation_runner.h"
 #include "digit/digit_statistics.h"
 #include "digit/digit_views.h"
 
@@ -33,7 +32,6 @@ struct DigitQuickPick {
   int number = 0;           // 712
   DigitView view;           // titles, the digits as big labels, the rows, Games
   std::vector<DigitRevealStep> reveal;
-  PickControls controls;
 };
 
 // The pick's date: "Never" on or before 1/1/1996 (never drawn too).

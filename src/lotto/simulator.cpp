@@ -426,6 +426,11 @@ LottoSimulator::StartResult LottoSimulator::StartSimulation() {
   return result;
 }
 
+ControlledRun::Started LottoSimulator::startRun() {
+  const StartResult result = StartSimulation();
+  return {result.started, result.gamesText};
+}
+
 bool LottoSimulator::ContinueSimulation() {
   if (session_.state() != SimulatorState::Stopped) return false;  // a capped run cannot go on
   state_.simStopped = false;

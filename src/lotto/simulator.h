@@ -11,7 +11,7 @@
 //   timer tick     poll() while Running or Stopping (every 50 ms or so):
 //                  write tick.progressText into Games when it has one. When
 //                  tick.finished is set the run has settled: apply buttons();
-//                  at the cap show kSimulationCapMessage first, then call
+//                  at the cap show the cap message first, then call
 //                  capMessageShown(); then show simulationResultsView().
 //   Stop           StopSimulation(); apply buttons() (Stopping: all three
 //                  disabled for the moment until the workers reach their
@@ -37,6 +37,7 @@
 
 #include "core/game_profile.h"
 #include "core/random_source.h"
+#include "core/simulation_controller.h"
 #include "core/simulation_runner.h"
 #include "core/simulation_session.h"
 #include "lotto/kernel_choice.h"
@@ -86,7 +87,7 @@ std::unique_ptr<SimulationKernel> makeLottoKernel(const GameProfile& profile,
 // The path Best stands for in this game: measured once, at the first call.
 KernelPath chosenKernelPath(const GameProfile& profile);
 
-class LottoSimulator {
+class LottoSimulator final : public ControlledRun {
  public:
   struct Options {
     std::int64_t cap = 0;  // 0: the game's cap
@@ -109,19 +110,27 @@ class LottoSimulator {
       : LottoSimulator(profile, random, Options()) {}
 
   const SimulationState& state() const { return state_; }
-  SimulatorState simulatorState() const { return session_.state(); }
+  SimulatorState simulatorState() const override { return session_.state(); }
   SimulatorButtons buttons() const { return simulatorButtons(session_.state()); }
   std::int64_t cap() const { return session_.cap(); }
 
-  void historyLoaded() { session_.historyLoaded(); }
+  void historyLoaded() override { session_.historyLoaded(); }
   StartResult StartSimulation();
   bool ContinueSimulation();
   void StopSimulation();
   Tick poll();
-  // The cap message was dismissed.
-  void capMessageShown() { state_.simCapReached = false; }
   void pauseForPick() { session_.pause(); }
   void resumeAfterPick() { session_.resume(); }
+
+  // What the window's SimulatorController drives.
+  Started startRun() override;
+  bool continueRun() override { return ContinueSimulation(); }
+  void stopRun() override { StopSimulation(); }
+  SimulationSession::Tick pollRun() override { return poll(); }
+  void pauseRun() override { pauseForPick(); }
+  void resumeRun() override { resumeAfterPick(); }
+  bool capReached() const override { return state_.simCapReached; }
+  void capMessageShown() override { state_.simCapReached = false; }
 
  private:
   void finishRun(bool capped);

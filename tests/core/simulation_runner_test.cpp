@@ -5,6 +5,8 @@
 #include <numeric>
 #include <thread>
 
+#include "core/simulation_session.h"
+
 namespace quinova {
 namespace {
 
@@ -214,14 +216,14 @@ struct ButtonCase {
 TEST(SimulatorButtons, FollowTheStateTable) {
   using F = SimulatorFocus;
   const ButtonCase cases[] = {
-      {SimulatorState::NotReady, false, {"Start", false, false, false, F::Unchanged}},
-      {SimulatorState::Ready, false, {"Start", true, false, false, F::Unchanged}},
-      {SimulatorState::Running, false, {"Re-Start", false, true, false, F::Stop}},
-      {SimulatorState::Running, true, {"Re-Start", true, true, false, F::Stop}},
-      {SimulatorState::Stopping, false, {"Re-Start", false, false, false, F::Unchanged}},
-      {SimulatorState::Stopped, false, {"Re-Start", true, false, true, F::Continue}},
-      {SimulatorState::Capped, false, {"Re-Start", true, false, false, F::Start}},
-      {SimulatorState::Capped, true, {"Re-Start", true, false, false, F::Start}},
+      {SimulatorState::NotReady, false, {false, false, false, false, F::Unchanged}},
+      {SimulatorState::Ready, false, {false, true, false, false, F::Unchanged}},
+      {SimulatorState::Running, false, {true, false, true, false, F::Stop}},
+      {SimulatorState::Running, true, {true, true, true, false, F::Stop}},
+      {SimulatorState::Stopping, false, {true, false, false, false, F::Unchanged}},
+      {SimulatorState::Stopped, false, {true, true, false, true, F::Continue}},
+      {SimulatorState::Capped, false, {true, true, false, false, F::Start}},
+      {SimulatorState::Capped, true, {true, true, false, false, F::Start}},
   };
   for (const ButtonCase& c : cases)
     EXPECT_EQ(simulatorButtons(c.state, c.startLive), c.expected) << static_cast<int>(c.state) << c.startLive;
