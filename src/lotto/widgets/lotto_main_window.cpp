@@ -281,6 +281,8 @@ void LottoMainWindow::showView(const LottoView& view) {
 }
 
 void LottoMainWindow::HistoryClick() {
+  // No history view inside a reveal.
+  if (!controller().historyPressAllowed()) return;
   const LottoStatistics& stats = model_.stats;
   if (!stats.historyLoaded || stats.historyStale) {
     if (!LoadLottoHistory()) return;
