@@ -3,7 +3,8 @@
 // or the cap of 2,100,000,000 drawings, then the digits and straight numbers
 // ranked by how often they came up.
 //
-// How the main window drives it (one DigitSimulator for the run):
+// How the main window's SimulatorController (core/simulation_controller.h)
+// drives it, through ControlledRun (the window owns one DigitSimulator):
 //   History        historyLoaded(): Not ready -> Ready.
 //   Start          StartSimulation(); write result.gamesText into Games when
 //                  it has one (a restart: "Total Games:" / "Game #:"); apply

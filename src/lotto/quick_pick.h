@@ -3,12 +3,12 @@
 // half-second pause, and the history of each picked number in the lists.
 //
 // QuickPickDraw does all the drawing at once and hands back the whole pick as
-// data; the window plays it: lock the pick's controls (the window's
-// SimulatorController), hide pick.hiddenBalls, write
-// the view's titles and pick.gamesText, then one timer-driven step per entry
-// of pick.reveal (caption, show, sound, then the pause if asked for), then
-// the view's lists, then restore the controls. A pick during a simulation
-// pauses the run for the whole reveal (LottoSimulator::pauseForPick).
+// data; the window plays it: its SimulatorController locks the pick's
+// controls (and holds a run for the whole reveal); the window hides
+// pick.hiddenBalls, writes the view's titles and pick.gamesText, takes one
+// timer-driven step per entry of pick.reveal (caption, show, sound, then the
+// pause if asked for), then lists the view's rows, and the controller gives
+// the controls back.
 
 #include <string>
 #include <vector>

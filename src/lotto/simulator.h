@@ -3,7 +3,8 @@
 // worker threads until Stop or the cap; Stop ranks the numbers by how often
 // they came up and shows that ranking where the history ranking stood.
 //
-// How the main window drives it (it owns one LottoSimulator for the run):
+// How the main window's SimulatorController (core/simulation_controller.h)
+// drives it, through ControlledRun (the window owns one LottoSimulator):
 //   Load History   historyLoaded(): Not ready -> Ready.
 //   Start          StartSimulation(); write result.gamesText into Games when
 //                  it has one (the "Game #:" of a restart); apply buttons().
