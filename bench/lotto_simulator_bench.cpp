@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "lotto/simulator.h"
@@ -70,6 +71,10 @@ void Port(benchmark::State& state, GameId id) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The inner loop each game measured as fastest on this processor.
+  for (const GameId id : {GameId::Zentarix, GameId::Hexavix, GameId::Pentavix})
+    benchmark::AddCustomContext(std::string(profileFor(id).programName) + " kernel",
+                                kernelPathName(chosenKernelPath(profileFor(id))));
   for (const GameId id : {GameId::Zentarix, GameId::Hexavix, GameId::Pentavix})
     bench::registerSimulatorBenchmarks(
         profileFor(id).programName, [id](benchmark::State& state) { Port(state, id); },

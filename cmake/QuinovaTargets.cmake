@@ -8,6 +8,10 @@ if(QUINOVA_SANITIZE)
   target_compile_options(quinova_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(quinova_settings INTERFACE -fsanitize=address,undefined)
 endif()
+if(QUINOVA_TSAN)
+  target_compile_options(quinova_settings INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(quinova_settings INTERFACE -fsanitize=thread)
+endif()
 
 # quinova_engine_library(name folder deps...): plain C++ sources of one folder
 # (not recursive), no Qt.

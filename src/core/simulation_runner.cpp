@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/number_format.h"
-
 namespace quinova {
 
 // Each worker's state sits on cache lines of its own, so that one worker's
@@ -51,7 +49,7 @@ SimulationRunner::~SimulationRunner() {
 }
 
 void SimulationRunner::updateHold() {
-  hold_.store(stopRequested_ || paused_ || quit_, std::memory_order_relaxed);
+  hold_.store(!started_ || stopRequested_ || paused_ || quit_, std::memory_order_relaxed);
 }
 
 void SimulationRunner::ensureThreads() {
@@ -155,14 +153,19 @@ bool SimulationRunner::waitUntilSettled(std::chrono::milliseconds timeout) const
   return true;
 }
 
+bool SimulationRunner::waitUntilParked(std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(mutex_);
+  return parkedChanged_.wait_for(lock, timeout, [this] { return allParked(); });
+}
+
 void SimulationRunner::workerLoop(Worker& worker) {
   std::unique_lock lock(mutex_);
   for (;;) {
     parked_.fetch_add(1, std::memory_order_release);
     parkedChanged_.notify_all();
     wake_.wait(lock, [&] {
-      return quit_ ||
-             (!stopRequested_ && !paused_ && claimed_.load(std::memory_order_relaxed) < options_.cap);
+      return quit_ || (started_ && !stopRequested_ && !paused_ &&
+                       claimed_.load(std::memory_order_relaxed) < options_.cap);
     });
     if (quit_) return;
     parked_.fetch_sub(1, std::memory_order_relaxed);
@@ -202,23 +205,19 @@ void SimulationRunner::drawBatches(Worker& worker) {
 SimulatorButtons simulatorButtons(SimulatorState state, bool startLiveWhileRunning) {
   switch (state) {
     case SimulatorState::NotReady:
-      return {"Start", false, false, false, SimulatorFocus::Unchanged};
+      return {false, false, false, false, SimulatorFocus::Unchanged};
     case SimulatorState::Ready:
-      return {"Start", true, false, false, SimulatorFocus::Unchanged};
+      return {false, true, false, false, SimulatorFocus::Unchanged};
     case SimulatorState::Running:
-      return {"Re-Start", startLiveWhileRunning, true, false, SimulatorFocus::Stop};
+      return {true, startLiveWhileRunning, true, false, SimulatorFocus::Stop};
     case SimulatorState::Stopping:
-      return {"Re-Start", false, false, false, SimulatorFocus::Unchanged};
+      return {true, false, false, false, SimulatorFocus::Unchanged};
     case SimulatorState::Stopped:
-      return {"Re-Start", true, false, true, SimulatorFocus::Continue};
+      return {true, true, false, true, SimulatorFocus::Continue};
     case SimulatorState::Capped:
-      return {"Re-Start", true, false, false, SimulatorFocus::Start};
+      return {true, true, false, false, SimulatorFocus::Start};
   }
   return {};
-}
-
-std::string simulationProgressText(std::int64_t count) {
-  return "Simulations: " + groupedNumber(count);
 }
 
 }  // namespace quinova

@@ -41,7 +41,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -123,6 +122,8 @@ class SimulationRunner {
   // For tests and benchmarks, never for a window: waits until the run has
   // settled (Stopped or Capped) or the time is up.
   bool waitUntilSettled(std::chrono::milliseconds timeout) const;
+  // For tests: waits until every worker is parked (after a pause, say).
+  bool waitUntilParked(std::chrono::milliseconds timeout) const;
 
   unsigned threadCount() const { return threadCount_; }
   std::int64_t cap() const { return options_.cap; }
@@ -151,15 +152,17 @@ class SimulationRunner {
   std::atomic<bool> paused_{false};
   std::atomic<bool> quit_{false};
   // Read by the workers once per batch: park at the next boundary.
-  std::atomic<bool> hold_{false};
-  bool started_ = false;  // window thread only
+  std::atomic<bool> hold_{true};
+  // Set only by start(), cleared by reset(): workers draw only while it is
+  // set, whatever wakes them.
+  std::atomic<bool> started_{false};
   // Drawings handed out to the workers so far, never beyond the cap.
   alignas(64) std::atomic<std::int64_t> claimed_{0};
   alignas(64) std::atomic<unsigned> parked_{0};
 };
 
-// The simulators' buttons (Command1 = Start, Quit = Stop, Continue) in each
-// state, for the window to apply.
+// The simulator's state as its three buttons (Start / Re-Start, Stop,
+// Continue) show it; their names and captions belong to the window designs.
 enum class SimulatorState {
   NotReady,  // until the history is loaded
   Ready,     // history loaded, no run yet
@@ -172,7 +175,7 @@ enum class SimulatorState {
 enum class SimulatorFocus { Unchanged, Start, Stop, Continue };
 
 struct SimulatorButtons {
-  std::string startCaption;  // "Start" / "Re-Start"
+  bool restartCaption = false;  // Start reads Re-Start once a run has begun
   bool startEnabled = false;
   bool stopEnabled = false;
   bool continueEnabled = false;
@@ -183,22 +186,5 @@ struct SimulatorButtons {
 // `startLiveWhileRunning`: ternavix leaves Start enabled during a run (a
 // press goes on with the same run).
 SimulatorButtons simulatorButtons(SimulatorState state, bool startLiveWhileRunning = false);
-
-// The controls a pick locks while it reveals its balls, by object name. A
-// pick may run during a simulation; the window pauses the run meanwhile.
-struct PickControls {
-  std::vector<std::string> disableAtStart;  // in this order
-  std::vector<std::string> enableAtEnd;
-  // Enabled again at the end only if each was enabled at the press: the
-  // window notes their states before disabling anything.
-  std::vector<std::string> restoreAtEnd;
-  std::string focusAtEnd;
-};
-
-// "Simulations: " and the count as "#,###,###,###".
-std::string simulationProgressText(std::int64_t count);
-
-// The message at the cap.
-inline constexpr const char* kSimulationCapMessage = "You've reached the maximum number of simulations!";
 
 }  // namespace quinova

@@ -1,6 +1,12 @@
 #include "core/simulation_session.h"
 
+#include "core/number_format.h"
+
 namespace quinova {
+
+std::string simulationProgressText(std::int64_t count) {
+  return "Simulations: " + groupedNumber(count);
+}
 
 SimulationSession::SimulationSession(std::unique_ptr<const SimulationKernel> kernel, const RandomSource& seed,
                                      SimulationRunner::Options options)

@@ -16,6 +16,9 @@
 
 namespace quinova {
 
+// "Simulations: " and the count as "#,###,###,###".
+std::string simulationProgressText(std::int64_t count);
+
 class SimulationSession {
  public:
   struct Tick {

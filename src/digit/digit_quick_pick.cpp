@@ -20,12 +20,6 @@ DigitQuickPick DigitQuickPickDraw(const GameProfile& profile, const DigitStatist
     pick.number = pick.number * 10 + d;
   }
 
-  const std::string fourth = four ? "Pastyear" : "Overdue";
-  pick.controls = {{"QuickPick", "Command1", "History", "Continue", "Quit", "CheckEntry", fourth},
-                   {"History", "QuickPick", "CheckEntry", fourth},
-                   {"Command1", "Quit", "Continue"},
-                   "QuickPick"};
-
   pick.view.title = "Here is your QuickPick!";
   pick.view.hint = four ? "Last date QuickPicks drawn" : "History details for your QuickPick";
   pick.view.games = "Quick Pick";

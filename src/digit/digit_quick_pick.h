@@ -3,18 +3,18 @@
 // with a sound, and what the history says about it and its digits.
 //
 // DigitQuickPickDraw draws at once and returns the pick as data; the window
-// plays it: lock pick.controls, write the titles and Games, hide the big
-// labels, then one timer-driven step per entry of pick.reveal (caption, show,
-// sound, then a pause of at least half a second of elapsed time where asked
-// for), then pick.view.rows, then restore the controls. During a simulation
-// the window pauses the run for the whole reveal.
+// plays it: its SimulatorController locks the pick's controls (and holds a
+// run for the whole reveal); the window writes the titles and Games, hides
+// the big labels, then takes one timer-driven step per entry of pick.reveal
+// (caption, show, sound, then a pause of at least half a second of elapsed
+// time where asked for), then lists pick.view.rows, and the controller
+// gives the controls back.
 
 #include <string>
 #include <vector>
 
 #include "core/game_profile.h"
 #include "core/random_source.h"
-#include "core/simulation_runner.h"
 #include "digit/digit_statistics.h"
 #include "digit/digit_views.h"
 
@@ -33,7 +33,6 @@ struct DigitQuickPick {
   int number = 0;           // 712
   DigitView view;           // titles, the digits as big labels, the rows, Games
   std::vector<DigitRevealStep> reveal;
-  PickControls controls;
 };
 
 // The pick's date: "Never" on or before 1/1/1996 (never drawn too).

@@ -163,7 +163,12 @@ DigitSimulator::DigitSimulator(const GameProfile& profile, RandomSource& random,
       state_(emptyDigitSimulationState(profile)) {}
 
 SimulatorButtons DigitSimulator::buttons() const {
-  return simulatorButtons(session_.state(), profile_.id == GameId::Ternavix);
+  return simulatorButtons(session_.state(), simulatorTable(profile_.id).startLiveWhileRunning);
+}
+
+ControlledRun::Started DigitSimulator::startRun() {
+  const StartResult result = StartSimulation();
+  return {result.running, result.gamesText};
 }
 
 DigitSimulator::StartResult DigitSimulator::StartSimulation() {

@@ -3,7 +3,8 @@
 // or the cap of 2,100,000,000 drawings, then the digits and straight numbers
 // ranked by how often they came up.
 //
-// How the main window drives it (one DigitSimulator for the run):
+// How the main window's SimulatorController (core/simulation_controller.h)
+// drives it, through ControlledRun (the window owns one DigitSimulator):
 //   History        historyLoaded(): Not ready -> Ready.
 //   Start          StartSimulation(); write result.gamesText into Games when
 //                  it has one (a restart: "Total Games:" / "Game #:"); apply
@@ -13,7 +14,7 @@
 //   timer tick     poll() while Running or Stopping: write
 //                  tick.progressText into Games when it has one. When
 //                  tick.finished is set: apply buttons(); at the cap show
-//                  kSimulationCapMessage; then List1 = sortingRows with the
+//                  the cap message; then List1 = sortingRows with the
 //                  progress bar, repaint, rankResults(&progress), hide the
 //                  bar and show resultsView().
 //   Stop           StopSimulation(); apply buttons() (Stopping, a moment).
@@ -36,6 +37,7 @@
 
 #include "core/game_profile.h"
 #include "core/random_source.h"
+#include "core/simulation_controller.h"
 #include "core/simulation_runner.h"
 #include "core/simulation_session.h"
 #include "digit/digit_statistics.h"
@@ -73,7 +75,7 @@ std::unique_ptr<SimulationKernel> makeDigitKernel(const GameProfile& profile);
 std::array<std::int64_t, 10> digitCountsFromStraights(const GameProfile& profile,
                                                       const std::vector<std::int32_t>& straightCount);
 
-class DigitSimulator {
+class DigitSimulator final : public ControlledRun {
  public:
   struct Options {
     std::int64_t cap = 0;  // 0: 2,100,000,000
@@ -93,17 +95,27 @@ class DigitSimulator {
       : DigitSimulator(profile, random, Options()) {}
 
   const DigitSimulationState& state() const { return state_; }
-  SimulatorState simulatorState() const { return session_.state(); }
+  SimulatorState simulatorState() const override { return session_.state(); }
   SimulatorButtons buttons() const;
   std::int64_t cap() const { return session_.cap(); }
 
-  void historyLoaded() { session_.historyLoaded(); }
+  void historyLoaded() override { session_.historyLoaded(); }
   StartResult StartSimulation();
   bool ContinueSimulation();
   void StopSimulation();
   Tick poll();
   void pauseForPick() { session_.pause(); }
   void resumeAfterPick() { session_.resume(); }
+
+  // What the window's SimulatorController drives. The cap stays noted in
+  // the state after its message.
+  Started startRun() override;
+  bool continueRun() override { return ContinueSimulation(); }
+  void stopRun() override { StopSimulation(); }
+  SimulationSession::Tick pollRun() override { return poll(); }
+  void pauseRun() override { pauseForPick(); }
+  void resumeRun() override { resumeAfterPick(); }
+  bool capReached() const override { return state_.simCapReached; }
 
   // The sorts of Stop, with the progress bar on for the straight ranking.
   void rankResults(SortProgress* progress);

@@ -6,13 +6,6 @@
 
 namespace quinova {
 
-PickControls lottoPickControls(const std::string& focus) {
-  return {{"QuickPick", "SuperPick", "Command1", "Overdue", "History", "Continue", "Quit"},
-          {"History", "QuickPick", "SuperPick", "Overdue"},
-          {"Command1", "Quit", "Continue"},
-          focus};
-}
-
 LottoListRow pickRow(const GameProfile& profile, int number, const std::vector<NumberTally>& tally) {
   const NumberTally& t = tally[static_cast<std::size_t>(number)];
   return {plainDigits(number), plainDigits(t.timesDrawn), LastDrawnText(profile, t.lastDrawn)};
@@ -64,7 +57,6 @@ LottoPick QuickPickDraw(const GameProfile& profile, const LottoStatistics& stats
   pick.view.title = "Here are your Quick Picks!";
   pick.view.hint = zentarix ? "Quick Pick Numbers History" : "QuickPick Numbers History";
   pick.gamesText = (profile.id == GameId::Hexavix ? std::string(8, ' ') : std::string(7, ' ')) + "Quick Pick";
-  pick.controls = lottoPickControls("QuickPick");
   fillPickPresentation(pick, profile, stats);
   return pick;
 }

@@ -3,18 +3,18 @@
 // half-second pause, and the history of each picked number in the lists.
 //
 // QuickPickDraw does all the drawing at once and hands back the whole pick as
-// data; the window plays it: lock pick.controls, hide pick.hiddenBalls, write
-// the view's titles and pick.gamesText, then one timer-driven step per entry
-// of pick.reveal (caption, show, sound, then the pause if asked for), then
-// the view's lists, then restore the controls. A pick during a simulation
-// pauses the run for the whole reveal (LottoSimulator::pauseForPick).
+// data; the window plays it: its SimulatorController locks the pick's
+// controls (and holds a run for the whole reveal); the window hides
+// pick.hiddenBalls, writes the view's titles and pick.gamesText, takes one
+// timer-driven step per entry of pick.reveal (caption, show, sound, then the
+// pause if asked for), then lists the view's rows, and the controller gives
+// the controls back.
 
 #include <string>
 #include <vector>
 
 #include "core/game_profile.h"
 #include "core/random_source.h"
-#include "core/simulation_runner.h"
 #include "lotto/lotto_statistics.h"
 #include "lotto/lotto_views.h"
 
@@ -40,12 +40,7 @@ struct LottoPick {
   bool hidesExtraCaption = false;  // Label2, shown again with the extra ball
   std::string extraCaption;        // its text, "ZB" (zentarix)
   std::vector<RevealStep> reveal;
-  PickControls controls;
 };
-
-// The controls a lotto pick locks and gives back; `focus` is the pick's own
-// button ("QuickPick" or "SuperPick").
-PickControls lottoPickControls(const std::string& focus);
 
 // A list row for a picked number from a tally: plain counts, LastDrawnText.
 LottoListRow pickRow(const GameProfile& profile, int number, const std::vector<NumberTally>& tally);

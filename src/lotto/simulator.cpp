@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -134,7 +135,7 @@ struct PortableSelect {
 #if defined(__x86_64__)
 // Parallel bit deposit does the same in one instruction. Written as inline
 // assembly so that the rest of the build keeps the baseline instruction set;
-// only chosen when the processor reports BMI2.
+// only run where the processor reports BMI2.
 struct DepositSelect {
   static std::uint64_t bit(std::uint64_t v, unsigned r) {
     std::uint64_t result;
@@ -142,21 +143,14 @@ struct DepositSelect {
     return result;
   }
 };
-bool processorHasDeposit() {
-  return __builtin_cpu_supports("bmi2");
-}
-bool processorHasByteMasks() {
-  return processorHasDeposit() && __builtin_cpu_supports("avx512bw");
-}
 #else
 using DepositSelect = PortableSelect;
-bool processorHasDeposit() {
-  return false;
-}
-bool processorHasByteMasks() {
-  return false;
-}
 #endif
+
+bool processorRuns(KernelPath path) {
+  const std::vector<KernelPath> paths = availableKernelPaths();
+  return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
 
 // Bits 1..kHigh: a number's bit is its own value.
 template <class Rule>
@@ -299,13 +293,39 @@ class PortableKernel final : public SimulationKernel {
 };
 
 template <class Rule>
-std::unique_ptr<SimulationKernel> kernelFor(KernelPath path) {
+std::unique_ptr<SimulationKernel> kernelOnPath(KernelPath path) {
 #if defined(__x86_64__)
-  if (path == KernelPath::Best && processorHasByteMasks()) return std::make_unique<ByteMaskKernel<Rule>>();
+  if (path == KernelPath::ByteMasks && processorRuns(path)) return std::make_unique<ByteMaskKernel<Rule>>();
 #endif
-  if ((path == KernelPath::Best || path == KernelPath::Deposit) && processorHasDeposit())
-    return std::make_unique<DepositKernel<Rule>>();
+  if (path == KernelPath::Deposit && processorRuns(path)) return std::make_unique<DepositKernel<Rule>>();
   return std::make_unique<PortableKernel<Rule>>();
+}
+
+// One round of the measurement: a few thousand drawings, a fraction of a
+// millisecond on any path.
+template <class Rule>
+double secondsForRound(KernelPath path) {
+  constexpr std::uint32_t kDrawings = 4000;
+  const auto kernel = kernelOnPath<Rule>(path);
+  std::vector<std::uint32_t> tallies(kernel->tallySize(), 0);
+  RandomSource random(12345);
+  const auto begin = std::chrono::steady_clock::now();
+  kernel->simulate(random, kDrawings, tallies.data());
+  const auto end = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(end - begin).count();
+}
+
+template <class Rule>
+KernelPath measuredPath() {
+  // Thread-safe, once per game: the first window or benchmark pays the
+  // few milliseconds.
+  static const KernelPath chosen = fastestKernelPath(availableKernelPaths(), secondsForRound<Rule>);
+  return chosen;
+}
+
+template <class Rule>
+std::unique_ptr<SimulationKernel> kernelFor(KernelPath path) {
+  return kernelOnPath<Rule>(path == KernelPath::Best ? measuredPath<Rule>() : path);
 }
 
 template <class Rule>
@@ -370,6 +390,17 @@ std::unique_ptr<SimulationKernel> makeLottoKernel(const GameProfile& profile, Ke
   }
 }
 
+KernelPath chosenKernelPath(const GameProfile& profile) {
+  switch (profile.id) {
+    case GameId::Zentarix:
+      return measuredPath<ZentaraRule>();
+    case GameId::Hexavix:
+      return measuredPath<VrLottoRule>();
+    default:
+      return measuredPath<PentaraRule>();
+  }
+}
+
 LottoSimulator::LottoSimulator(const GameProfile& profile, RandomSource& random, Options options)
     : profile_(profile),
       random_(random),
@@ -393,6 +424,11 @@ LottoSimulator::StartResult LottoSimulator::StartSimulation() {
   }
   result.started = true;
   return result;
+}
+
+ControlledRun::Started LottoSimulator::startRun() {
+  const StartResult result = StartSimulation();
+  return {result.started, result.gamesText};
 }
 
 bool LottoSimulator::ContinueSimulation() {

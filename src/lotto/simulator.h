@@ -3,7 +3,8 @@
 // worker threads until Stop or the cap; Stop ranks the numbers by how often
 // they came up and shows that ranking where the history ranking stood.
 //
-// How the main window drives it (it owns one LottoSimulator for the run):
+// How the main window's SimulatorController (core/simulation_controller.h)
+// drives it, through ControlledRun (the window owns one LottoSimulator):
 //   Load History   historyLoaded(): Not ready -> Ready.
 //   Start          StartSimulation(); write result.gamesText into Games when
 //                  it has one (the "Game #:" of a restart); apply buttons().
@@ -11,7 +12,7 @@
 //   timer tick     poll() while Running or Stopping (every 50 ms or so):
 //                  write tick.progressText into Games when it has one. When
 //                  tick.finished is set the run has settled: apply buttons();
-//                  at the cap show kSimulationCapMessage first, then call
+//                  at the cap show the cap message first, then call
 //                  capMessageShown(); then show simulationResultsView().
 //   Stop           StopSimulation(); apply buttons() (Stopping: all three
 //                  disabled for the moment until the workers reach their
@@ -37,8 +38,10 @@
 
 #include "core/game_profile.h"
 #include "core/random_source.h"
+#include "core/simulation_controller.h"
 #include "core/simulation_runner.h"
 #include "core/simulation_session.h"
+#include "lotto/kernel_choice.h"
 #include "lotto/lotto_statistics.h"
 #include "lotto/lotto_views.h"
 
@@ -77,17 +80,15 @@ SimulatedDrawing drawSimulatedDrawing(const GameProfile& profile, RandomSource& 
 // One simulated drawing added to the counts and to simCount.
 void SimulateDrawing(SimulationState& state, const GameProfile& profile, RandomSource& random);
 
-// Which inner loop a kernel uses: Best picks the fastest the processor
-// offers (64 byte counters at once where it has them), Deposit selects the
-// numbers with one instruction and counts them one by one, Portable runs
-// anywhere. All three draw and count the same drawings; tests compare them.
-enum class KernelPath { Best, Deposit, Portable };
 // Tallies: slots 0..N for the main numbers, then (zentarix) N + 1 + e for
-// extra ball e.
+// extra ball e. A path the processor cannot run falls back to Portable; Best
+// is the game's measured choice.
 std::unique_ptr<SimulationKernel> makeLottoKernel(const GameProfile& profile,
                                                   KernelPath path = KernelPath::Best);
+// The path Best stands for in this game: measured once, at the first call.
+KernelPath chosenKernelPath(const GameProfile& profile);
 
-class LottoSimulator {
+class LottoSimulator final : public ControlledRun {
  public:
   struct Options {
     std::int64_t cap = 0;  // 0: the game's cap
@@ -110,19 +111,27 @@ class LottoSimulator {
       : LottoSimulator(profile, random, Options()) {}
 
   const SimulationState& state() const { return state_; }
-  SimulatorState simulatorState() const { return session_.state(); }
+  SimulatorState simulatorState() const override { return session_.state(); }
   SimulatorButtons buttons() const { return simulatorButtons(session_.state()); }
   std::int64_t cap() const { return session_.cap(); }
 
-  void historyLoaded() { session_.historyLoaded(); }
+  void historyLoaded() override { session_.historyLoaded(); }
   StartResult StartSimulation();
   bool ContinueSimulation();
   void StopSimulation();
   Tick poll();
-  // The cap message was dismissed.
-  void capMessageShown() { state_.simCapReached = false; }
   void pauseForPick() { session_.pause(); }
   void resumeAfterPick() { session_.resume(); }
+
+  // What the window's SimulatorController drives.
+  Started startRun() override;
+  bool continueRun() override { return ContinueSimulation(); }
+  void stopRun() override { StopSimulation(); }
+  SimulationSession::Tick pollRun() override { return poll(); }
+  void pauseRun() override { pauseForPick(); }
+  void resumeRun() override { resumeAfterPick(); }
+  bool capReached() const override { return state_.simCapReached; }
+  void capMessageShown() override { state_.simCapReached = false; }
 
  private:
   void finishRun(bool capped);

@@ -81,7 +81,6 @@ SuperPick SuperPickDraw(const GameProfile& profile, const LottoStatistics& stats
   pick.view.title = "Here are your SuperPicks!";
   pick.view.hint = "SuperPick Numbers History";
   pick.gamesText = (profile.id == GameId::Hexavix ? std::string(8, ' ') : std::string(7, ' ')) + "Super Pick";
-  pick.controls = lottoPickControls("SuperPick");
   fillPickPresentation(pick, profile, stats);
   return result;
 }

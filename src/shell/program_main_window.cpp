@@ -9,13 +9,12 @@
 #include <QShortcut>
 #include <QStatusBar>
 
-#include "store/history_store.h"
 #include "shell/about_window.h"
 #include "shell/artwork.h"
 #include "shell/launches.h"
 #include "shell/report_printer.h"
-#include "shell/simulator_controls.h"
 #include "shell/window_closing.h"
+#include "store/history_store.h"
 
 namespace quinova {
 
@@ -35,7 +34,9 @@ ProgramMainWindow::ProgramMainWindow(const GameProfile& profile, std::unique_ptr
   // design and offers no maximize.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   simTimer_->setObjectName(QStringLiteral("simulationTimer"));
-  connect(simTimer_, &QTimer::timeout, this, &ProgramMainWindow::simulationTick);
+  connect(simTimer_, &QTimer::timeout, this, [this] { controller_->tick(); });
+  ControllerOutput& output = *this;
+  controller_ = std::make_unique<SimulatorController>(simulatorTable(profile_.id), output);
 }
 
 ProgramMainWindow::~ProgramMainWindow() = default;
@@ -161,9 +162,49 @@ void ProgramMainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void ProgramMainWindow::applySimulatorButtons(const SimulatorButtons& buttons, bool withFocus) {
-  quinova::applySimulatorButtons(buttons, button(QStringLiteral("Command1")), button(QStringLiteral("Quit")),
-                                 button(QStringLiteral("Continue")), withFocus);
+void ProgramMainWindow::setUpSimulator(const SimulatorDesign& design, ControlledRun* run) {
+  simulatorDesign_ = design;
+  controller_->attach(run);
+}
+
+QPushButton* ProgramMainWindow::controlButton(SimControl control) const {
+  const char* name = simulatorDesign_.name(control);
+  return name ? button(text(name)) : nullptr;
+}
+
+void ProgramMainWindow::enableControl(SimControl control, bool on) {
+  if (QPushButton* b = controlButton(control)) b->setEnabled(on);
+}
+
+void ProgramMainWindow::setRestartCaption(bool restart) {
+  if (QPushButton* start = controlButton(SimControl::Start))
+    start->setText(text(restart ? simulatorDesign_.restartCaption : simulatorDesign_.startCaption));
+}
+
+void ProgramMainWindow::focusControl(SimControl control) {
+  if (QPushButton* b = controlButton(control)) b->setFocus();
+}
+
+void ProgramMainWindow::setPollPace(PollPace pace) {
+  switch (pace) {
+    case PollPace::Off:
+      simTimer_->stop();
+      break;
+    case PollPace::Progress:
+      simTimer_->start(kSimulationPollMs);
+      break;
+    case PollPace::Settling:
+      simTimer_->start(kStopPollMs);
+      break;
+  }
+}
+
+void ProgramMainWindow::showGamesText(const std::string& s) {
+  games_->setText(text(s));
+}
+
+void ProgramMainWindow::showCapMessage() {
+  message(simulatorDesign_.capMessage, PromptIcon::None);
 }
 
 }  // namespace quinova

@@ -3,13 +3,14 @@
 // controls, buttons, menu entries and status panels by their design names,
 // the File / Search / Help menus, the Escape key, messages through the
 // Prompts seam, Help, About, the print entry's printer, ending the program
-// (every other window closed newest first, the run ended) and the polling of
-// a running simulation.
+// (every other window closed newest first, the run ended) and the simulator
+// and picks' controller, whose outputs the base maps onto the buttons, the
+// timer and Games.
 //
 // A family's window (LottoMainWindow, DigitMainWindow) builds its controls,
-// keeps its simulator, picks and views, and fills in the hooks below. The two
-// simulators are different types; the few steps that are the same for both
-// are templates over the simulator.
+// keeps its simulator, picks and views, and fills in the hooks below; its
+// simulator and pick presses go to controller() (core/simulation_controller.h),
+// which holds every rule about them.
 
 #include <QLabel>
 #include <QMainWindow>
@@ -19,9 +20,10 @@
 #include <string>
 
 #include "core/game_profile.h"
-#include "core/simulation_runner.h"
+#include "core/simulation_controller.h"
 #include "dialogs/widgets/dialog_host.h"
 #include "shell/services.h"
+#include "shell/simulator_controls.h"
 
 class QAction;
 class QMenu;
@@ -32,7 +34,7 @@ namespace quinova {
 class HistoryStore;
 class ReportPrinter;
 
-class ProgramMainWindow : public QMainWindow, public DialogHost {
+class ProgramMainWindow : public QMainWindow, public DialogHost, protected ControllerOutput {
   Q_OBJECT
  public:
   ~ProgramMainWindow() override;
@@ -96,9 +98,8 @@ class ProgramMainWindow : public QMainWindow, public DialogHost {
   virtual void endRunAndReveal() = 0;
   // The store whose read view the window keeps open.
   virtual HistoryStore& historyStore() = 0;
-  // One look at the running simulation (see pollSimulator).
-  virtual void simulationTick() = 0;
-  // The run has settled: its results on screen.
+  // The run has settled: its results on screen (the controller has set the
+  // buttons and shown the cap message).
   virtual void showSimulationResults() = 0;
 
   // The menu bar: File (print, Exit), Search (by date), Help (help page, About).
@@ -113,22 +114,31 @@ class ProgramMainWindow : public QMainWindow, public DialogHost {
   // The program's title, as messages and questions carry it.
   QString title() const;
 
-  // --- simulator ---
+  // --- simulator and picks ---
   // How often the window looks at a running simulation's count, and, after
   // Stop, how soon it looks for the workers to have parked (a batch takes
   // microseconds, so the results follow the press at once).
   static constexpr int kSimulationPollMs = 50;
   static constexpr int kStopPollMs = 1;
 
-  // The simulator's state into Command1, Quit and Continue.
-  void applySimulatorButtons(const SimulatorButtons& buttons, bool withFocus);
-  // The count into Games; at the end of a run its results, and polling stops
-  // once the run is neither running nor stopping.
-  template <typename Simulator>
-  void pollSimulator(Simulator* simulator);
+  // The design's names and texts of the simulator's controls, and the
+  // window's simulator; before any press.
+  void setUpSimulator(const SimulatorDesign& design, ControlledRun* run);
+  SimulatorController& controller() { return *controller_; }
+  const SimulatorController& controller() const { return *controller_; }
   // A new simulator with other options, only before the first Start.
   template <typename Simulator>
   void replaceSimulator(std::unique_ptr<Simulator>& simulator, const typename Simulator::Options& options);
+
+  // ControllerOutput, mapped onto the design's widgets. showResults() is
+  // showSimulationResults(); runPick() is the family's.
+  void enableControl(SimControl control, bool on) override;
+  void setRestartCaption(bool restart) override;
+  void focusControl(SimControl control) override;
+  void setPollPace(PollPace pace) override;
+  void showGamesText(const std::string& text) override;
+  void showCapMessage() override;
+  void showResults() override { showSimulationResults(); }
 
   static QString text(const char* s) { return QString::fromUtf8(s); }
   static QString text(const std::string& s) { return QString::fromStdString(s); }
@@ -144,28 +154,15 @@ class ProgramMainWindow : public QMainWindow, public DialogHost {
 
  private:
   QMenu* beyondMenu(QMenu*& menu, const char* name, const QString& caption, QMenu* before);
+  QPushButton* controlButton(SimControl control) const;
+
+  SimulatorDesign simulatorDesign_{};
+  std::unique_ptr<SimulatorController> controller_;
 
   const char* cancelButton_ = nullptr;
   QMenu* historyMenu_ = nullptr;
   QMenu* analysisMenu_ = nullptr;
 };
-
-template <typename Simulator>
-void ProgramMainWindow::pollSimulator(Simulator* simulator) {
-  if (!simulator) {
-    simTimer_->stop();
-    return;
-  }
-  const typename Simulator::Tick tick = simulator->poll();
-  if (tick.progressText) games_->setText(text(*tick.progressText));
-  if (tick.finished) {
-    simTimer_->stop();
-    showSimulationResults();
-    return;
-  }
-  const SimulatorState state = simulator->simulatorState();
-  if (state != SimulatorState::Running && state != SimulatorState::Stopping) simTimer_->stop();
-}
 
 template <typename Simulator>
 void ProgramMainWindow::replaceSimulator(std::unique_ptr<Simulator>& simulator,
@@ -175,6 +172,7 @@ void ProgramMainWindow::replaceSimulator(std::unique_ptr<Simulator>& simulator,
   if (state != SimulatorState::NotReady && state != SimulatorState::Ready) return;
   simulator = std::make_unique<Simulator>(profile_, services_->random, options);
   if (state == SimulatorState::Ready) simulator->historyLoaded();
+  controller_->attach(simulator.get());
 }
 
 }  // namespace quinova

@@ -1,40 +1,28 @@
 #pragma once
-// The simulator's three buttons (Start / Re-Start, Stop, Continue) and the
-// controls a pick locks, as every main window applies them.
+// How a window design names the controls the simulator controller acts on,
+// and the simulator's captions and message.
 
-#include <QPushButton>
-#include <functional>
-#include <string>
-#include <utility>
-#include <vector>
+#include <array>
 
-#include "core/simulation_runner.h"
+#include "core/simulation_controller.h"
 
 namespace quinova {
 
-// Writes the caption and enabled states of a simulator state into the three
-// buttons, enabling before disabling so that the focus never lands on a
-// button about to go off; with `withFocus`, the state's focus follows.
-void applySimulatorButtons(const SimulatorButtons& buttons, QPushButton* start, QPushButton* stop,
-                           QPushButton* resume, bool withFocus);
+struct SimulatorDesign {
+  // The objectName of each SimControl, in SimControl order; nullptr where
+  // the program has no such control.
+  std::array<const char*, kSimControlCount> names;
+  const char* startCaption;    // before the first run
+  const char* restartCaption;  // once a run has begun
+  const char* capMessage;      // the run reached its cap
 
-// A pick's hold on the window's buttons: lock() notes the states to restore,
-// then disables the pick's list in order; release() enables the pick's
-// end list and gives back each remembered button that was enabled.
-class PickControlsLock {
- public:
-  using Finder = std::function<QPushButton*(const std::string& name)>;
-
-  void lock(const PickControls& controls, const Finder& find);
-  // restoreRemembered false: the remembered states no longer hold (the
-  // caller sets those buttons itself).
-  void release(const Finder& find, bool restoreRemembered = true);
-  bool locked() const { return locked_; }
-
- private:
-  PickControls controls_;
-  std::vector<std::pair<std::string, bool>> remembered_;
-  bool locked_ = false;
+  const char* name(SimControl control) const { return names[static_cast<std::size_t>(control)]; }
 };
+
+// The simulator's part of both families' designs: the same button names,
+// captions and message in all five programs; `listButton` is the digit
+// programs' fourth button (nullptr in the lotto programs, which have
+// SuperPick and Overdue instead).
+SimulatorDesign simulatorDesign(const char* listButton);
 
 }  // namespace quinova

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <thread>
 
+#include "core/simulation_session.h"
+
 namespace quinova {
 namespace {
 
@@ -131,7 +133,7 @@ TEST(SimulationRunner, PauseHoldsTheRunAndResumeGoesOn) {
   EXPECT_TRUE(runner.status().paused);
   EXPECT_EQ(runner.status().phase, RunnerPhase::Running);
   // The workers park at their next boundary; after that nothing moves.
-  std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(runner.waitUntilParked(10s));
   const std::int64_t held = runner.count();
   std::this_thread::sleep_for(30ms);
   EXPECT_EQ(runner.count(), held);
@@ -155,6 +157,33 @@ TEST(SimulationRunner, StopDuringAPauseSettlesAtOnceAndResumeDoesNotRestart) {
   std::this_thread::sleep_for(10ms);
   EXPECT_EQ(runner.status().phase, RunnerPhase::Stopped);
   EXPECT_EQ(runner.count(), stopped);
+  expectTalliesMatch(runner);
+}
+
+TEST(SimulationRunner, AfterAResetOnlyStartSetsTheWorkersDrawing) {
+  // Every wake-up a window can cause (a pick's pause and resume, a Stop)
+  // must leave a reset runner idle with nothing drawn.
+  SimulationRunner runner = makeRunner(kEndless, 2);
+  runner.start();
+  waitForCount(runner, 1'000);
+  runner.requestStop();
+  ASSERT_TRUE(runner.waitUntilSettled(10s));
+  ASSERT_TRUE(runner.reset());
+  for (int round = 0; round < 20; ++round) {
+    runner.pause();
+    runner.resume();
+    runner.requestStop();
+  }
+  ASSERT_TRUE(runner.waitUntilParked(10s));
+  std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(runner.status().phase, RunnerPhase::Idle);
+  EXPECT_EQ(runner.count(), 0);
+  for (std::int64_t v : runner.tallies()) EXPECT_EQ(v, 0);
+  // Start still begins the new run.
+  runner.start();
+  waitForCount(runner, 1'000);
+  runner.requestStop();
+  ASSERT_TRUE(runner.waitUntilSettled(10s));
   expectTalliesMatch(runner);
 }
 
@@ -187,14 +216,14 @@ struct ButtonCase {
 TEST(SimulatorButtons, FollowTheStateTable) {
   using F = SimulatorFocus;
   const ButtonCase cases[] = {
-      {SimulatorState::NotReady, false, {"Start", false, false, false, F::Unchanged}},
-      {SimulatorState::Ready, false, {"Start", true, false, false, F::Unchanged}},
-      {SimulatorState::Running, false, {"Re-Start", false, true, false, F::Stop}},
-      {SimulatorState::Running, true, {"Re-Start", true, true, false, F::Stop}},
-      {SimulatorState::Stopping, false, {"Re-Start", false, false, false, F::Unchanged}},
-      {SimulatorState::Stopped, false, {"Re-Start", true, false, true, F::Continue}},
-      {SimulatorState::Capped, false, {"Re-Start", true, false, false, F::Start}},
-      {SimulatorState::Capped, true, {"Re-Start", true, false, false, F::Start}},
+      {SimulatorState::NotReady, false, {false, false, false, false, F::Unchanged}},
+      {SimulatorState::Ready, false, {false, true, false, false, F::Unchanged}},
+      {SimulatorState::Running, false, {true, false, true, false, F::Stop}},
+      {SimulatorState::Running, true, {true, true, true, false, F::Stop}},
+      {SimulatorState::Stopping, false, {true, false, false, false, F::Unchanged}},
+      {SimulatorState::Stopped, false, {true, true, false, true, F::Continue}},
+      {SimulatorState::Capped, false, {true, true, false, false, F::Start}},
+      {SimulatorState::Capped, true, {true, true, false, false, F::Start}},
   };
   for (const ButtonCase& c : cases)
     EXPECT_EQ(simulatorButtons(c.state, c.startLive), c.expected) << static_cast<int>(c.state) << c.startLive;

@@ -50,14 +50,6 @@ TEST_P(DigitQuickPicks, QuickPickRevealsAndListsThePick) {
     EXPECT_EQ(pick.view.title, "Here is your QuickPick!");
     EXPECT_EQ(pick.view.hint, four() ? "Last date QuickPicks drawn" : "History details for your QuickPick");
     EXPECT_EQ(pick.view.games, std::optional<std::string>("Quick Pick"));
-    const std::string fourth = four() ? "Pastyear" : "Overdue";
-    EXPECT_EQ(pick.controls.disableAtStart,
-              (std::vector<std::string>{"QuickPick", "Command1", "History", "Continue", "Quit", "CheckEntry",
-                                        fourth}));
-    EXPECT_EQ(pick.controls.enableAtEnd,
-              (std::vector<std::string>{"History", "QuickPick", "CheckEntry", fourth}));
-    EXPECT_EQ(pick.controls.restoreAtEnd, (std::vector<std::string>{"Command1", "Quit", "Continue"}));
-    EXPECT_EQ(pick.controls.focusAtEnd, "QuickPick");
     // Never drawn in this history.
     const std::string first = four() ? " " + pick.pickText + blanks(8) + "0" + blanks(8) + "Never"
                                      : "  " + pick.pickText + blanks(24) + "0" + blanks(23) + "Never";

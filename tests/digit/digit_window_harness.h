@@ -35,10 +35,6 @@ inline std::vector<DrawRecord> smallDigitHistory(const GameProfile& p) {
   };
 }
 
-inline DigitSimulator::Options oneThread(std::int64_t cap = 0) {
-  return oneThreadOptions<DigitSimulator::Options>(cap);
-}
-
 using DigitHarnessBase = MainWindowHarness<DigitMainWindow, DigitSimulator::Options>;
 
 struct DigitWindowHarness : DigitHarnessBase {

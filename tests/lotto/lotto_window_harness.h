@@ -8,16 +8,12 @@
 #include <QtTest>
 
 #include "core/synthetic_history.h"
-#include "store/sample_history_file.h"
 #include "lotto/widgets/lotto_main_window.h"
 #include "shell/window_support.h"
+#include "store/sample_history_file.h"
 #include "uisupport/window_harness.h"
 
 namespace quinova::testing {
-
-inline LottoSimulator::Options oneThread(std::int64_t cap = 0) {
-  return oneThreadOptions<LottoSimulator::Options>(cap);
-}
 
 // The three cells of a list's row.
 inline QStringList listRow(const ReportListView* list, int r) {

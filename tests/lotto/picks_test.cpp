@@ -71,12 +71,6 @@ void expectPresentation(const GameProfile& p, const LottoStatistics& stats, cons
     EXPECT_EQ(pick.extra, 0);
     EXPECT_TRUE(pick.view.list2.empty());
   }
-  EXPECT_EQ(pick.controls.disableAtStart,
-            (std::vector<std::string>{"QuickPick", "SuperPick", "Command1", "Overdue", "History", "Continue",
-                                      "Quit"}));
-  EXPECT_EQ(pick.controls.enableAtEnd,
-            (std::vector<std::string>{"History", "QuickPick", "SuperPick", "Overdue"}));
-  EXPECT_EQ(pick.controls.restoreAtEnd, (std::vector<std::string>{"Command1", "Quit", "Continue"}));
 }
 
 TEST_P(LottoPicks, QuickPickDrawsDistinctNumbersAndPresentsThem) {
@@ -116,7 +110,6 @@ TEST_P(LottoPicks, QuickPickTexts) {
   EXPECT_EQ(pick.view.hint,
             p.id == GameId::Zentarix ? "Quick Pick Numbers History" : "QuickPick Numbers History");
   EXPECT_EQ(pick.gamesText, p.id == GameId::Hexavix ? "        Quick Pick" : "       Quick Pick");
-  EXPECT_EQ(pick.controls.focusAtEnd, "QuickPick");
 }
 
 TEST_P(LottoPicks, SuperPickPresentsLikeAQuickPick) {
@@ -128,7 +121,6 @@ TEST_P(LottoPicks, SuperPickPresentsLikeAQuickPick) {
   EXPECT_EQ(sp.pick.view.title, "Here are your SuperPicks!");
   EXPECT_EQ(sp.pick.view.hint, "SuperPick Numbers History");
   EXPECT_EQ(sp.pick.gamesText, p.id == GameId::Hexavix ? "        Super Pick" : "       Super Pick");
-  EXPECT_EQ(sp.pick.controls.focusAtEnd, "SuperPick");
 }
 
 // Expected pool of the known history, position by position; middle and any

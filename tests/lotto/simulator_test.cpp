@@ -69,7 +69,8 @@ TEST_P(LottoGames, EveryPositionIsUniform) {
 
 TEST_P(LottoGames, KernelCountsAddUpAndAreUniform) {
   const GameProfile& p = profile();
-  for (KernelPath path : {KernelPath::Best, KernelPath::Deposit, KernelPath::Portable}) {
+  for (KernelPath path :
+       {KernelPath::Best, KernelPath::ByteMasks, KernelPath::Deposit, KernelPath::Portable}) {
     const auto kernel = makeLottoKernel(p, path);
     std::vector<std::uint32_t> tallies(kernel->tallySize(), 0);
     RandomSource random(23);
@@ -98,7 +99,8 @@ TEST_P(LottoGames, KernelCountsAddUpAndAreUniform) {
 TEST_P(LottoGames, EveryKernelPathDrawsTheSameDrawings) {
   const GameProfile& p = profile();
   std::vector<std::vector<std::uint32_t>> tallies;
-  for (KernelPath path : {KernelPath::Best, KernelPath::Deposit, KernelPath::Portable}) {
+  for (KernelPath path :
+       {KernelPath::Best, KernelPath::ByteMasks, KernelPath::Deposit, KernelPath::Portable}) {
     const auto kernel = makeLottoKernel(p, path);
     std::vector<std::uint32_t> t(kernel->tallySize(), 0);
     RandomSource random(31);
@@ -107,8 +109,51 @@ TEST_P(LottoGames, EveryKernelPathDrawsTheSameDrawings) {
       kernel->simulate(random, n, t.data());
     tallies.push_back(t);
   }
-  EXPECT_EQ(tallies[0], tallies[2]);
-  EXPECT_EQ(tallies[1], tallies[2]);
+  for (std::size_t i = 0; i + 1 < tallies.size(); ++i) EXPECT_EQ(tallies[i], tallies.back()) << i;
+}
+
+TEST_P(LottoGames, BestIsAPathTheProcessorRuns) {
+  const std::vector<KernelPath> paths = availableKernelPaths();
+  EXPECT_EQ(paths.back(), KernelPath::Portable);
+  EXPECT_NE(std::find(paths.begin(), paths.end(), chosenKernelPath(profile())), paths.end());
+  EXPECT_EQ(chosenKernelPath(profile()), chosenKernelPath(profile())) << "measured once";
+}
+
+// A processor may offer bit deposit and run it slowly: the measured times
+// decide, not what the processor reports.
+TEST(KernelChoice, TakesTheFastestMeasuredPath) {
+  using P = KernelPath;
+  const std::vector<P> all = {P::ByteMasks, P::Deposit, P::Portable};
+  struct Case {
+    const char* what;
+    double byteMasks, deposit, portable;
+    P expected;
+  };
+  const Case cases[] = {
+      {"deposit microcoded", 9.0, 8.0, 1.0, P::Portable},
+      {"deposit fast", 2.0, 1.0, 3.0, P::Deposit},
+      {"byte masks fastest", 0.5, 1.0, 3.0, P::ByteMasks},
+      {"tie keeps the earlier", 1.0, 1.0, 1.0, P::ByteMasks},
+  };
+  for (const Case& c : cases) {
+    int calls = 0;
+    const P chosen = fastestKernelPath(all, [&](P path) {
+      ++calls;
+      // Every fourth measurement is disturbed by other work: only the best counts.
+      const double noise = calls % 4 == 0 ? 100.0 : 0.0;
+      switch (path) {
+        case P::ByteMasks:
+          return c.byteMasks + noise;
+        case P::Deposit:
+          return c.deposit + noise;
+        default:
+          return c.portable + noise;
+      }
+    });
+    EXPECT_EQ(chosen, c.expected) << c.what;
+    EXPECT_EQ(calls, 15) << c.what;
+  }
+  EXPECT_EQ(fastestKernelPath({P::Portable}, [](P) { return 1.0; }), P::Portable);
 }
 
 TEST_P(LottoGames, SimulateDrawingAddsOneDrawing) {

@@ -21,7 +21,6 @@
 #include "shell/home_page_picture.h"
 #include "digit/widgets/digit_report_actions.h"
 #include "shell/report_printer.h"
-#include "shell/simulator_controls.h"
 #include "shell/window_support.h"
 
 namespace quinova {
@@ -50,7 +49,6 @@ DigitMainWindow::DigitMainWindow(const GameProfile& profile, std::unique_ptr<Ser
       store_(profile, std::move(folder)),
       model_(profile),
       simulator_(std::make_unique<DigitSimulator>(profile_, services_->random)),
-      pickLock_(std::make_unique<PickControlsLock>()),
       reveal_(std::make_unique<BallReveal>(*services_, QString::fromLatin1(kBallSound))) {
   setObjectName(text(design_.formName));
   // ternavix's last digit has no pause: the pick is complete as soon as its
@@ -60,6 +58,7 @@ DigitMainWindow::DigitMainWindow(const GameProfile& profile, std::unique_ptr<Ser
   buildMenus(text(design_.fileMenuName), text(design_.printEntry), QStringLiteral("Search"),
              text(design_.searchEntry));
   buildStatusBar();
+  setUpSimulator(design_.simulator, simulator_.get());
 
   // Load step: the simulator's and the views' flags start cleared (the
   // model's defaults), the progress bar is hidden with its maximum, the
@@ -241,7 +240,8 @@ void DigitMainWindow::hideProgress() {
 }
 
 void DigitMainWindow::HistoryClick() {
-  if (historyBusy_) return;
+  // No history view inside a reveal.
+  if (historyBusy_ || !controller().historyPressAllowed()) return;
   const QScopedValueRollback<bool> busy(historyBusy_, true);
   const bool reload = model_.historyNeedsLoad();
   if (reload) {
@@ -257,10 +257,7 @@ void DigitMainWindow::HistoryClick() {
   for (const char* name : {"QuickPick", "CheckEntry"}) enableButton(name, true);
   // Start follows the simulator: enabled, except in tetravix while a run
   // goes on (where its press would do nothing).
-  if (simulator_) {
-    simulator_->historyLoaded();
-    enableButton("Command1", simulator_->buttons().startEnabled);
-  }
+  controller().historyShown();
   enableButton(design_.listButton, true);
   if (design_.printEnabledByHistory) menuAction(QStringLiteral("mnuFPrint"))->setEnabled(true);
   enableButton("History", false);
@@ -372,46 +369,18 @@ void DigitMainWindow::setSimulatorOptions(const DigitSimulator::Options& options
 // --- simulator ---
 
 void DigitMainWindow::Command1Click() {
-  if (!simulator_) return;
-  const DigitSimulator::StartResult result = simulator_->StartSimulation();
-  if (result.gamesText) games_->setText(text(*result.gamesText));
-  applySimulatorButtons(true);
-  if (result.running) startPolling();
+  controller().startPressed();
 }
 
 void DigitMainWindow::ContinueClick() {
-  if (!simulator_) return;
-  const bool running = simulator_->ContinueSimulation();
-  applySimulatorButtons(true);
-  if (running) startPolling();
+  controller().continuePressed();
 }
 
 void DigitMainWindow::QuitClick() {
-  if (!simulator_ || simulator_->simulatorState() != SimulatorState::Running) return;
-  model_.sortProgress.on = false;
-  simulator_->StopSimulation();
-  applySimulatorButtons(false);
-  // A paused run (a pick on screen) settles at once; its results wait for
-  // the end of the reveal, when polling goes on.
-  if (!pick_) simTimer_->start(kStopPollMs);
-}
-
-void DigitMainWindow::startPolling() {
-  // While a pick is revealed the run is held and nothing is polled.
-  if (pick_ && pick_->pausedRun) return;
-  simTimer_->start(kSimulationPollMs);
-}
-
-void DigitMainWindow::simulationTick() {
-  pollSimulator(simulator_.get());
+  if (controller().stopPressed()) model_.sortProgress.on = false;
 }
 
 void DigitMainWindow::showSimulationResults() {
-  applySimulatorButtons(true);
-  enableButton("History", true);
-  if (simulator_->state().simCapReached) message(kSimulationCapMessage);
-  if (!simulator_) return;  // the window closed while the message was up
-
   // Titles first, then the sorting rows while the straight numbers are
   // ranked with the progress bar, then the results.
   const DigitView titles = digitSimulationResultsView(profile_, DigitSimulationState(), model_.stats());
@@ -426,36 +395,16 @@ void DigitMainWindow::showSimulationResults() {
   hideProgress();
   showView(simulator_->resultsView(model_.stats()));
   emit simulationResultsShown();
-
-  if (pickAfterStop_) {
-    pickAfterStop_ = false;
-    QuickPickClick();
-  }
-}
-
-void DigitMainWindow::applySimulatorButtons(bool withFocus) {
-  ProgramMainWindow::applySimulatorButtons(simulator_->buttons(), withFocus);
 }
 
 // --- Quick Pick ---
 
 void DigitMainWindow::QuickPickClick() {
-  if (!simulator_ || pick_ || !model_.historyLoaded) return;
-  if (simulator_->simulatorState() == SimulatorState::Stopping) {
-    pickAfterStop_ = true;
-    return;
-  }
-  Pick pick;
-  pick.pick = DigitQuickPickDraw(profile_, model_.stats(), services_->random);
-  pickLock_->lock(pick.pick.controls, [this](const std::string& name) { return button(text(name)); });
-  pick.simulatorAtPress = simulator_->simulatorState();
-  if (pick.simulatorAtPress == SimulatorState::Running) {
-    simulator_->pauseForPick();
-    simTimer_->stop();
-    pick.pausedRun = true;
-  }
+  // The controller locks the pick's controls and holds a run meanwhile.
+  if (!model_.historyLoaded || !controller().pickRequested(PickKind::Quick)) return;
+  DigitQuickPick pick = DigitQuickPickDraw(profile_, model_.stats(), services_->random);
 
-  const DigitView& view = pick.pick.view;
+  const DigitView& view = pick.view;
   if (view.games) games_->setText(text(*view.games));
   title_->setText(text(view.title));
   hint_->setText(text(view.hint));
@@ -465,14 +414,14 @@ void DigitMainWindow::QuickPickClick() {
   }
   list1_->setRows({});
   std::vector<bool> pauses;
-  for (const DigitRevealStep& step : pick.pick.reveal) pauses.push_back(step.pauseAfter);
+  for (const DigitRevealStep& step : pick.reveal) pauses.push_back(step.pauseAfter);
   pick_ = std::move(pick);
   reveal_->start(
       std::move(pauses), [this](std::size_t step) { showPickDigit(step); }, [this] { finishQuickPick(); });
 }
 
 void DigitMainWindow::showPickDigit(std::size_t step) {
-  const DigitRevealStep& digit = pick_->pick.reveal[step];
+  const DigitRevealStep& digit = pick_->reveal[step];
   QLabel* label = bigLabels_[static_cast<std::size_t>(digit.label)];
   label->setText(text(digit.text));
   if (QWidget* shape = control(QStringLiteral("Shape1_%1").arg(digit.label))) shape->show();
@@ -483,21 +432,10 @@ void DigitMainWindow::showPickDigit(std::size_t step) {
 }
 
 void DigitMainWindow::finishQuickPick() {
-  Pick pick = std::move(*pick_);
+  const DigitQuickPick pick = std::move(*pick_);
   pick_.reset();
-  list1_->setRows(pick.pick.view.rows);
-  const bool sameState = simulator_->simulatorState() == pick.simulatorAtPress;
-  // A Start or Stop reached the simulator during the reveal (through a
-  // History press it made possible): its own states count.
-  if (!sameState) applySimulatorButtons(false);
-  pickLock_->release([this](const std::string& name) { return button(text(name)); }, sameState);
-  if (pick.pausedRun) {
-    simulator_->resumeAfterPick();
-    simTimer_->start(simulator_->simulatorState() == SimulatorState::Stopping ? kStopPollMs
-                                                                              : kSimulationPollMs);
-  } else if (simulator_->simulatorState() == SimulatorState::Stopping) {
-    simTimer_->start(kStopPollMs);
-  }
+  list1_->setRows(pick.view.rows);
+  controller().pickRevealed();
   emit quickPickShown();
 }
 
@@ -524,13 +462,14 @@ void DigitMainWindow::mnuFPrintClick() {
 
 void DigitMainWindow::markHistoryStale() {
   model_.markHistoryStale();
-  enableButton("History", true);
+  // During a pick History stays off; the pick gives it back at its end.
+  controller().historyMarkedStale();
   emit historyStaleMarked();
 }
 
 void DigitMainWindow::endRunAndReveal() {
   endReveal();
-  pickAfterStop_ = false;
+  controller().close();
   simulator_.reset();
 }
 

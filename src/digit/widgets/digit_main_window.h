@@ -14,9 +14,10 @@
 // or the failure message), focus on History.
 //
 // The simulator (digit/digit_simulator.h) runs on worker threads; the
-// window starts, stops and continues it and polls its count with simTimer_,
-// never waiting on a worker. Stop's results are ranked on the tick that sees
-// the workers parked. The Quick Pick (digit/digit_quick_pick.h) is drawn at
+// window's SimulatorController (core/simulation_controller.h) starts, stops
+// and continues it, polls its count with simTimer_ (never waiting on a
+// worker), and has Stop's results ranked on the tick that sees the workers
+// parked. The Quick Pick (digit/digit_quick_pick.h) is drawn at
 // once and revealed digit by digit by a BallReveal (shell/ball_reveal.h):
 // sound, then the pause, from the event loop, with no nested event loop;
 // during a run it pauses the workers and resumes them at its end. Closing
@@ -37,7 +38,6 @@
 #include <vector>
 
 #include "core/game_profile.h"
-#include "store/history_store.h"
 #include "digit/digit_model.h"
 #include "digit/digit_quick_pick.h"
 #include "digit/digit_simulator.h"
@@ -46,6 +46,7 @@
 #include "digit/widgets/view_details.h"
 #include "shell/program_main_window.h"
 #include "shell/services.h"
+#include "store/history_store.h"
 
 class QLabel;
 class QProgressBar;
@@ -54,7 +55,6 @@ namespace quinova {
 
 class BallReveal;
 class DigitListBox;
-class PickControlsLock;
 
 class DigitMainWindow : public ProgramMainWindow {
   Q_OBJECT
@@ -75,7 +75,7 @@ class DigitMainWindow : public ProgramMainWindow {
   // Start; later calls are ignored.
   void setSimulatorOptions(const DigitSimulator::Options& options);
   // A Quick Pick is being revealed.
-  bool quickPickRunning() const { return pick_.has_value(); }
+  bool quickPickRunning() const { return controller().pickRunning(); }
 
   // Controls (control(), button()) go by their design name: "Command1",
   // "History", "Label3_0", "List1", "Games", "ProgressBar1", "StatusBar1", ...
@@ -125,8 +125,9 @@ class DigitMainWindow : public ProgramMainWindow {
  protected:
   void endRunAndReveal() override;
   HistoryStore& historyStore() override { return store_; }
-  void simulationTick() override;
   void showSimulationResults() override;
+  // The deferred pick of a Stop's results (there is only the Quick Pick).
+  void runPick(PickKind) override { QuickPickClick(); }
 
  private:
   void buildControls();
@@ -134,9 +135,6 @@ class DigitMainWindow : public ProgramMainWindow {
   void setMiddlePanelText(const QString& full);
   bool loadHistory();
 
-  // Simulator
-  void applySimulatorButtons(bool withFocus);
-  void startPolling();
   // Quick Pick reveal
   void showPickDigit(std::size_t step);
   void finishQuickPick();
@@ -156,19 +154,8 @@ class DigitMainWindow : public ProgramMainWindow {
   // Destroyed before services_ (its random source, in the base), which ends
   // a run and joins the workers.
   std::unique_ptr<DigitSimulator> simulator_;
-  // Quick Pick pressed in the moment between Stop and the workers parking:
-  // it runs right after the results, as it would after a finished Stop.
-  bool pickAfterStop_ = false;
-
-  struct Pick {
-    DigitQuickPick pick;
-    SimulatorState simulatorAtPress = SimulatorState::NotReady;
-    bool pausedRun = false;
-  };
-  std::optional<Pick> pick_;
-  // The buttons a pick turns off, and Command1, Quit, Continue as they were
-  // at the press.
-  std::unique_ptr<PickControlsLock> pickLock_;
+  // The Quick Pick being revealed.
+  std::optional<DigitQuickPick> pick_;
   // Uses services_ (sound, clock, pace), which outlives it in the base.
   std::unique_ptr<BallReveal> reveal_;
   // Set while a History press runs, so that a press arriving meanwhile

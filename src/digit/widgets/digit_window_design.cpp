@@ -34,6 +34,7 @@ DigitWindowDesign tetravix() {
   d.cancelButton = "EnterResults";
   d.entryButton = "EnterResults";
   d.listButton = "Pastyear";
+  d.simulator = simulatorDesign("Pastyear");
   d.hint = {2040, 1320, 5760, 330};
   d.heads = {{"Label5_0", "Number Drawn", {2280, 1740, 1560, 255}},
              {"Label6_0", " # of times won", {3840, 1740, 1380, 255}},
@@ -85,6 +86,7 @@ DigitWindowDesign ternavix() {
   d.cancelButton = "Quit";
   d.entryButton = "Command3";
   d.listButton = "Overdue";
+  d.simulator = simulatorDesign("Overdue");
   d.hint = {2000, 1320, 5520, 330};
   d.heads = {{"Label5_0", "Number Drawn          times won           Last Date", {2160, 1740, 5280, 255}}};
   d.list = {2160, 1995, 5280, 2400};

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/game_profile.h"
+#include "shell/simulator_controls.h"
 #include "shell/window_support.h"
 
 namespace quinova {
@@ -50,6 +51,8 @@ struct DigitWindowDesign {
   const char* cancelButton;  // the button Escape presses while it is enabled
   const char* entryButton;   // EnterResults / Command3: opens the results entry
   const char* listButton;    // Pastyear / Overdue
+  // The simulator's and the Quick Pick's controls, captions and cap message.
+  SimulatorDesign simulator;
 
   TwipsRect hint;  // Label8
   std::vector<HeadLabelDesign> heads;

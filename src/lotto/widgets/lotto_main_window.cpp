@@ -20,7 +20,6 @@
 #include "lotto/widgets/lotto_report_actions.h"
 #include "shell/report_printer.h"
 #include "shell/shell_layout.h"
-#include "shell/simulator_controls.h"
 #include "shell/window_support.h"
 
 namespace quinova {
@@ -50,13 +49,13 @@ LottoMainWindow::LottoMainWindow(const GameProfile& profile, std::unique_ptr<Ser
       design_(lottoWindowDesign(profile.id)),
       model_(profile, std::move(folder)),
       simulator_(std::make_unique<LottoSimulator>(profile_, services_->random)),
-      pickLock_(std::make_unique<PickControlsLock>()),
       reveal_(std::make_unique<BallReveal>(*services_, text(profile_.soundFile))) {
   setObjectName(text(design_.formName));
   buildControls();
   buildMenus(QStringLiteral("mnuFile"), QStringLiteral("Print Winning Number Summary"),
              text(design_.searchMenu), text(design_.searchEntry));
   buildStatusBar();
+  setUpSimulator(design_.simulator, simulator_.get());
 
   // Load step: the start state is set by the design table (Start, Quick
   // Pick, Overdue, Print off until the first load); then the list columns,
@@ -248,6 +247,8 @@ void LottoMainWindow::showView(const LottoView& view) {
 }
 
 void LottoMainWindow::HistoryClick() {
+  // No history view inside a reveal.
+  if (!controller().historyPressAllowed()) return;
   const LottoStatistics& stats = model_.stats;
   if (!stats.historyLoaded || stats.historyStale) {
     if (!LoadLottoHistory()) return;
@@ -288,12 +289,7 @@ void LottoMainWindow::ShowLottoHistory() {
   LottoStatistics& stats = model_.stats;
   showView(lottoHistoryView(profile_, stats));
   for (const char* name : {"QuickPick", "Overdue", "SuperPick"}) button(text(name))->setEnabled(true);
-  // Start follows the simulator: a Show History during a run (after a pick
-  // or Overdue gave History back) must not offer a second run.
-  if (simulator_) {
-    simulator_->historyLoaded();
-    enableButton("Command1", simulator_->buttons().startEnabled);
-  }
+  controller().historyShown();
   menuAction(QStringLiteral("mnuFPrint"))->setEnabled(true);
   setWindowTitle(text(lottoResultsCaption(profile_, stats.lastGameDate)));
   QPushButton* history = button(QStringLiteral("History"));
@@ -335,15 +331,13 @@ void LottoMainWindow::ShowDrawingOfDate(DetailList from) {
 
 void LottoMainWindow::markHistoryStale() {
   model_.stats.historyStale = true;
-  // During a pick History stays off (no history view inside a reveal); the
-  // pick gives it back at its end.
-  if (!pickRunning()) enableButton("History", true);
+  controller().historyMarkedStale();
   emit historyStaleMarked();
 }
 
 void LottoMainWindow::endRunAndReveal() {
   endPick();
-  pickAfterStop_.reset();
+  controller().close();
   simulator_.reset();
 }
 
@@ -356,64 +350,26 @@ void LottoMainWindow::setSimulatorOptions(const LottoSimulator::Options& options
 }
 
 bool LottoMainWindow::pickRunning() const {
-  return pick_.has_value();
+  return controller().pickRunning();
 }
 
 // --- simulator ---
 
 void LottoMainWindow::Command1Click() {
-  if (!simulator_ || pick_) return;
-  const LottoSimulator::StartResult result = simulator_->StartSimulation();
-  if (!result.started) return;
-  if (result.gamesText) games_->setText(text(*result.gamesText));
-  applySimulatorButtons(true);
-  startPolling();
+  controller().startPressed();
 }
 
 void LottoMainWindow::ContinueClick() {
-  if (!simulator_ || pick_) return;
-  if (!simulator_->ContinueSimulation()) return;
-  applySimulatorButtons(true);
-  startPolling();
+  controller().continuePressed();
 }
 
 void LottoMainWindow::QuitClick() {
-  if (!simulator_ || pick_ || simulator_->simulatorState() != SimulatorState::Running) return;
-  simulator_->StopSimulation();
-  // Stopping: all three off for the moment until the workers park.
-  applySimulatorButtons(false);
-  simTimer_->start(kStopPollMs);
-}
-
-void LottoMainWindow::startPolling() {
-  simTimer_->start(kSimulationPollMs);
-}
-
-void LottoMainWindow::simulationTick() {
-  pollSimulator(simulator_.get());
+  controller().stopPressed();
 }
 
 void LottoMainWindow::showSimulationResults() {
-  applySimulatorButtons(true);
-  enableButton("History", true);
-  if (simulator_->state().simCapReached) {
-    // The results come after the message is dismissed.
-    message(kSimulationCapMessage, PromptIcon::None);
-    if (!simulator_) return;  // the window closed meanwhile
-    simulator_->capMessageShown();
-  }
   showView(simulationResultsView(profile_, simulator_->state(), model_.stats));
   emit simulationResultsShown();
-
-  if (pickAfterStop_) {
-    const PickKind kind = *pickAfterStop_;
-    pickAfterStop_.reset();
-    runPick(kind);
-  }
-}
-
-void LottoMainWindow::applySimulatorButtons(bool withFocus) {
-  ProgramMainWindow::applySimulatorButtons(simulator_->buttons(), withFocus);
 }
 
 // --- Quick Pick and Super Pick ---
@@ -427,47 +383,34 @@ void LottoMainWindow::SuperPickDraw() {
 }
 
 void LottoMainWindow::runPick(PickKind kind) {
-  if (!simulator_ || pick_ || !model_.stats.historyLoaded) return;
-  if (simulator_->simulatorState() == SimulatorState::Stopping) {
-    pickAfterStop_ = kind;
-    return;
-  }
-  Pick pick;
-  pick.pick = kind == PickKind::Quick
-                  ? quinova::QuickPickDraw(profile_, model_.stats, services_->random)
-                  : quinova::SuperPickDraw(profile_, model_.stats, services_->random).pick;
-  const auto find = [this](const std::string& name) { return button(text(name)); };
-  pickLock_->lock(pick.pick.controls, find);
-  pick.simulatorAtPress = simulator_->simulatorState();
-  if (pick.simulatorAtPress == SimulatorState::Running) {
-    // The run holds still while the pick is shown.
-    simulator_->pauseForPick();
-    simTimer_->stop();
-    pick.pausedRun = true;
-  }
+  // The controller locks the pick's controls and holds a run meanwhile.
+  if (!model_.stats.historyLoaded || !controller().pickRequested(kind)) return;
+  LottoPick pick = kind == PickKind::Quick
+                       ? quinova::QuickPickDraw(profile_, model_.stats, services_->random)
+                       : quinova::SuperPickDraw(profile_, model_.stats, services_->random).pick;
 
-  for (const int ball : pick.pick.hiddenBalls) {
+  for (const int ball : pick.hiddenBalls) {
     if (QWidget* circle = shape(ball)) circle->hide();
     ballLabels_[static_cast<std::size_t>(ball)]->hide();
   }
-  if (pick.pick.hidesExtraCaption) {
+  if (pick.hidesExtraCaption) {
     if (QWidget* caption = control(QStringLiteral("Label2"))) caption->hide();
   }
   list1_->setRows({});
   if (list2_) list2_->setRows({});
-  title_->setText(text(pick.pick.view.title));
-  hint_->setText(text(pick.pick.view.hint));
-  games_->setText(text(pick.pick.gamesText));
+  title_->setText(text(pick.view.title));
+  hint_->setText(text(pick.view.hint));
+  games_->setText(text(pick.gamesText));
 
   std::vector<bool> pauses;
-  for (const RevealStep& step : pick.pick.reveal) pauses.push_back(step.pauseAfter);
+  for (const RevealStep& step : pick.reveal) pauses.push_back(step.pauseAfter);
   pick_ = std::move(pick);
   reveal_->start(
       std::move(pauses), [this](std::size_t step) { showPickBall(step); }, [this] { finishPick(); });
 }
 
 void LottoMainWindow::showPickBall(std::size_t step) {
-  const RevealStep& ball = pick_->pick.reveal[step];
+  const RevealStep& ball = pick_->reveal[step];
   QLabel* label = ballLabels_[static_cast<std::size_t>(ball.ball)];
   label->setText(text(ball.text));
   if (QWidget* circle = shape(ball.ball)) circle->show();
@@ -486,22 +429,15 @@ void LottoMainWindow::showPickBall(std::size_t step) {
 }
 
 void LottoMainWindow::finishPick() {
-  Pick pick = std::move(*pick_);
+  const LottoPick pick = std::move(*pick_);
   pick_.reset();
-  list1_->setRows(rowTexts(pick.pick.view.list1));
+  list1_->setRows(rowTexts(pick.view.list1));
   list1_->fitColumns(designWidths1_);
   if (list2_) {
-    list2_->setRows(rowTexts(pick.pick.view.list2));
+    list2_->setRows(rowTexts(pick.view.list2));
     list2_->fitColumns(designWidths2_);
   }
-  const auto find = [this](const std::string& name) { return button(text(name)); };
-  const bool sameState = simulator_ && simulator_->simulatorState() == pick.simulatorAtPress;
-  pickLock_->release(find, sameState);
-  if (!sameState && simulator_) applySimulatorButtons(false);
-  if (pick.pausedRun && simulator_) {
-    simulator_->resumeAfterPick();
-    startPolling();
-  }
+  controller().pickRevealed();
   emit pickShown();
 }
 

@@ -13,11 +13,11 @@
 // list columns, the read view opened (with the missing-file question or the
 // failure message), focus on History.
 //
-// The simulator (lotto/simulator.h) runs on worker threads; the window
-// starts, stops and continues it and polls its count with simTimer_, never
-// waiting on a worker. Stop's results are ranked and shown on the tick that
-// sees the workers parked. Quick Pick and Super Pick (lotto/quick_pick.h,
-// lotto/super_pick.h) are drawn at once and revealed by a BallReveal
+// The simulator (lotto/simulator.h) runs on worker threads; the window's
+// SimulatorController (core/simulation_controller.h) starts, stops and
+// continues it, polls its count with simTimer_ (never waiting on a worker),
+// and has the results shown on the tick that sees the workers parked. Quick Pick and Super Pick
+// (lotto/quick_pick.h, lotto/super_pick.h) are drawn at once and revealed by a BallReveal
 // (shell/ball_reveal.h): sound, then the pause, from the event loop, with no
 // nested event loop. During a run a pick pauses the workers and resumes them
 // at its end. Closing the window ends the run and any reveal.
@@ -52,7 +52,6 @@ class QLabel;
 namespace quinova {
 
 class BallReveal;
-class PickControlsLock;
 class ReportListView;
 
 class LottoMainWindow : public ProgramMainWindow {
@@ -126,8 +125,9 @@ class LottoMainWindow : public ProgramMainWindow {
  protected:
   void endRunAndReveal() override;
   HistoryStore& historyStore() override { return model_.datGameData; }
-  void simulationTick() override;
   void showSimulationResults() override;
+  // A pick: drawn at once, then revealed ball by ball.
+  void runPick(PickKind kind) override;
 
  private:
   void buildControls();
@@ -137,12 +137,7 @@ class LottoMainWindow : public ProgramMainWindow {
   void showHistoryOrigin();
   QWidget* shape(int ball) const;
 
-  // Simulator
-  void applySimulatorButtons(bool withFocus);
-  void startPolling();
   // Picks
-  enum class PickKind { Quick, Super };
-  void runPick(PickKind kind);
   void showPickBall(std::size_t step);
   void finishPick();
   void endPick();
@@ -162,17 +157,8 @@ class LottoMainWindow : public ProgramMainWindow {
   // Destroyed before services_ (its random source, sound and clock, in the
   // base), which ends a run, joins the workers and drops any reveal.
   std::unique_ptr<LottoSimulator> simulator_;
-  // A pick pressed in the moment between Stop and the workers parking runs
-  // right after the results, as it would after a finished Stop.
-  std::optional<PickKind> pickAfterStop_;
-
-  struct Pick {
-    LottoPick pick;
-    SimulatorState simulatorAtPress = SimulatorState::NotReady;
-    bool pausedRun = false;
-  };
-  std::optional<Pick> pick_;
-  std::unique_ptr<PickControlsLock> pickLock_;
+  // The pick being revealed.
+  std::optional<LottoPick> pick_;
   std::unique_ptr<BallReveal> reveal_;
 };
 

@@ -60,6 +60,7 @@ LottoWindowDesign zentarix() {
       {"Command2", "Exit", nullptr, {6120, 4920, 1215, 375}, 0, true},
   };
   d.cancelButton = "SuperPick";
+  d.simulator = simulatorDesign(nullptr);
   d.gamesInitial = "History Games:";
   d.games = {4020, 5700, 2295, 255};
   d.searchMenu = "Search";
@@ -109,6 +110,7 @@ LottoWindowDesign hexavix() {
       {"Command2", "Exit", "Close the VR Lotto program", {5940, 4920, 915, 375}, 0, true},
   };
   d.cancelButton = "SuperPick";
+  d.simulator = simulatorDesign(nullptr);
   d.gamesInitial = "History Drawings:";
   d.games = {3720, 5880, 2415, 255};
   d.searchMenu = "Search";
@@ -153,6 +155,7 @@ LottoWindowDesign pentavix() {
       {"Command2", "Exit", nullptr, {5880, 4740, 855, 375}, 0, true},
   };
   d.cancelButton = "EnterResults";
+  d.simulator = simulatorDesign(nullptr);
   d.gamesInitial = "Total Games:";
   d.games = {3720, 5520, 2415, 255};
   d.searchMenu = "Search ";

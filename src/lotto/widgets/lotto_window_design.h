@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game_profile.h"
+#include "shell/simulator_controls.h"
 #include "shell/window_support.h"
 
 namespace quinova {
@@ -64,6 +65,8 @@ struct LottoWindowDesign {
   std::array<FrameDesign, 3> frames;
   std::vector<ButtonDesign> buttons;
   const char* cancelButton;  // the button Escape presses
+  // The simulator's and the picks' controls, captions and cap message.
+  SimulatorDesign simulator;
 
   const char* gamesInitial;
   TwipsRect games;
