@@ -64,6 +64,7 @@ void SimulatorController::historyMarkedStale() {
 void SimulatorController::startPressed() {
   if (!run_ || pickRunning()) return;
   const ControlledRun::Started started = run_->startRun();
+  if (started.failed) out_.showStartFailure();
   if (!started.accepted) return;
   if (started.gamesText) out_.showGamesText(*started.gamesText);
   applyButtons(true);

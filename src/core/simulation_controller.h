@@ -63,6 +63,7 @@ class ControlledRun {
   struct Started {
     bool accepted = false;                 // the press started or went on with a run
     std::optional<std::string> gamesText;  // Games after a restart that reset it
+    bool failed = false;                   // the system refused the run's threads
   };
 
   virtual ~ControlledRun() = default;
@@ -92,6 +93,8 @@ class ControllerOutput {
   virtual void showGamesText(const std::string& text) = 0;
   // Waits until the user has dismissed it; the window may close meanwhile.
   virtual void showCapMessage() = 0;
+  // The system refused to start the run; nothing has changed.
+  virtual void showStartFailure() {}
   // The run has settled: build its results and show them.
   virtual void showResults() = 0;
   // Draw a pick and reveal it (the window calls pickRequested() first).

@@ -1,5 +1,7 @@
 #include "core/simulation_runner.h"
 
+#include <system_error>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -52,21 +54,32 @@ void SimulationRunner::updateHold() {
   hold_.store(!started_ || stopRequested_ || paused_ || quit_, std::memory_order_relaxed);
 }
 
-void SimulationRunner::ensureThreads() {
-  if (!threads_.empty()) return;
+bool SimulationRunner::ensureThreads() {
+  if (!threads_.empty()) return true;
   threads_.reserve(workers_.size());
-  for (auto& worker : workers_) threads_.emplace_back([this, w = worker.get()] { workerLoop(*w); });
+  // The system may refuse a thread (no room for its stack, too many
+  // threads). The run goes on with the threads it got; without any, it does
+  // not start at all.
+  for (auto& worker : workers_) {
+    try {
+      threads_.emplace_back([this, w = worker.get()] { workerLoop(*w); });
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  return !threads_.empty();
 }
 
-void SimulationRunner::start() {
+bool SimulationRunner::start() {
+  if (!ensureThreads()) return false;
   {
     std::lock_guard lock(mutex_);
     started_ = true;
     stopRequested_ = false;
     updateHold();
   }
-  ensureThreads();
   wake_.notify_all();
+  return true;
 }
 
 void SimulationRunner::requestStop() {

@@ -103,7 +103,8 @@ class SimulationRunner {
 
   // Begins or goes on with the run, counts kept. No effect while running or
   // once the cap is reached.
-  void start();
+  // False when not one worker thread could be made: nothing has started.
+  bool start();
   // Asks every worker to park at its next batch boundary.
   void requestStop();
   // A pick is shown: workers park at their next batch boundary.
@@ -131,7 +132,7 @@ class SimulationRunner {
  private:
   struct Worker;
 
-  void ensureThreads();
+  bool ensureThreads();
   void workerLoop(Worker& worker);
   void drawBatches(Worker& worker);
   bool allParked() const;

@@ -24,7 +24,8 @@ bool SimulationSession::start(bool fromZero) {
     shownCount_ = 0;
   }
   countAtStart_ = runner_.count();
-  runner_.start();
+  startFailed_ = !runner_.start();
+  if (startFailed_) return false;
   state_ = SimulatorState::Running;
   return true;
 }

@@ -42,6 +42,8 @@ class SimulationSession {
   // `fromZero` (Stopped or Capped only) every count goes back to zero
   // first. False, changing nothing, in any other state.
   bool start(bool fromZero);
+  // The last start was refused by the system: no worker thread could be made.
+  bool startFailed() const { return startFailed_; }
   // Running -> Stopping. The run settles once at least one batch has been
   // drawn since the last start, so a Stop never shows an empty run.
   void stop();
@@ -59,6 +61,7 @@ class SimulationSession {
   // batch after it.
   std::int64_t countAtStart_ = 0;
   bool stopAfterFirstBatch_ = false;
+  bool startFailed_ = false;
 };
 
 }  // namespace quinova

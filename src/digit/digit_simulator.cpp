@@ -168,7 +168,7 @@ SimulatorButtons DigitSimulator::buttons() const {
 
 ControlledRun::Started DigitSimulator::startRun() {
   const StartResult result = StartSimulation();
-  return {result.running, result.gamesText};
+  return {result.running, result.gamesText, session_.startFailed()};
 }
 
 DigitSimulator::StartResult DigitSimulator::StartSimulation() {

@@ -428,7 +428,7 @@ LottoSimulator::StartResult LottoSimulator::StartSimulation() {
 
 ControlledRun::Started LottoSimulator::startRun() {
   const StartResult result = StartSimulation();
-  return {result.started, result.gamesText};
+  return {result.started, result.gamesText, session_.startFailed()};
 }
 
 bool LottoSimulator::ContinueSimulation() {

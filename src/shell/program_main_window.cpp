@@ -203,6 +203,12 @@ void ProgramMainWindow::showGamesText(const std::string& s) {
   games_->setText(text(s));
 }
 
+void ProgramMainWindow::showStartFailure() {
+  message("The simulation could not be started: the system refused to start its worker threads. "
+          "Close other programs and try again.",
+          PromptIcon::Exclamation);
+}
+
 void ProgramMainWindow::showCapMessage() {
   message(simulatorDesign_.capMessage, PromptIcon::None);
 }

@@ -138,6 +138,7 @@ class ProgramMainWindow : public QMainWindow, public DialogHost, protected Contr
   void setPollPace(PollPace pace) override;
   void showGamesText(const std::string& text) override;
   void showCapMessage() override;
+  void showStartFailure() override;
   void showResults() override { showSimulationResults(); }
 
   static QString text(const char* s) { return QString::fromUtf8(s); }

@@ -887,6 +887,34 @@ class SimulationTest : public QObject {
     QVERIFY(games->wordWrap());
   }
 
+  // While a Stop ranks the results, List1 shows the two sorting rows of a
+  // Stop, not the history load's three.
+  void digitStopShowsTwoSortingRows_data() { digitRevealPausesPerProgram_data(); }
+  void digitStopShowsTwoSortingRows() {
+    QFETCH(GameId, game);
+    DigitWindowHarness h(game);
+    DigitMainWindow& w = h.openLoaded(Digit::oneThread());
+    QStringList painted;
+    struct Watcher : QObject {
+      DigitListBox* list;
+      QStringList* seen;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && list->count() > 1 &&
+            list->item(1)->text() == QStringLiteral(" Sorting results - please wait....") && seen->isEmpty())
+          for (int i = 0; i < list->count(); ++i) *seen << list->item(i)->text();
+        return false;
+      }
+    } watcher;
+    watcher.list = w.list1();
+    watcher.seen = &painted;
+    w.list1()->viewport()->installEventFilter(&watcher);
+    h.button("Command1")->click();
+    QVERIFY(h.waitForCount(1000));
+    QVERIFY(h.stopAndWait());
+    w.list1()->viewport()->removeEventFilter(&watcher);
+    QCOMPARE(painted, (QStringList{QStringLiteral(" "), QStringLiteral(" Sorting results - please wait....")}));
+  }
+
   // ternavix's Escape presses Stop.
   void escapeStopsTernavixRuns() {
     DigitWindowHarness h(GameId::Ternavix);

@@ -1,7 +1,10 @@
 #include "core/simulation_runner.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <numeric>
 #include <thread>
 
@@ -186,6 +189,26 @@ TEST(SimulationRunner, AfterAResetOnlyStartSetsTheWorkersDrawing) {
   ASSERT_TRUE(runner.waitUntilSettled(10s));
   expectTalliesMatch(runner);
 }
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+TEST(SimulationRunner, NoThreadsToBeHadLeavesTheRunUnstarted) {
+  // In a child whose address space has no room left for a thread's stack,
+  // start() reports the failure instead of throwing, and nothing runs.
+  EXPECT_EXIT(
+      {
+        SimulationRunner runner = makeRunner(kEndless, 2);
+        std::ifstream statm("/proc/self/statm");
+        long pages = 0;
+        statm >> pages;
+        const rlim_t used = static_cast<rlim_t>(pages) * 4096;
+        const rlimit limit{used + (1 << 20), used + (1 << 20)};
+        setrlimit(RLIMIT_AS, &limit);
+        const bool started = runner.start();
+        std::_Exit(!started && runner.status().phase == RunnerPhase::Idle && runner.count() == 0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+#endif
 
 TEST(SimulationRunner, ResetIsRefusedWhileWorkersDraw) {
   SimulationRunner runner = makeRunner(kEndless, 2);
