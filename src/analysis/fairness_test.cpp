@@ -16,6 +16,12 @@ std::string fixed(double value, int decimals) {
   return buffer;
 }
 
+std::string thousands(std::int64_t value) {
+  std::string digits = std::to_string(value);
+  for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
+  return digits;
+}
+
 }  // namespace
 
 ChanceBand chanceBand(std::int64_t drawings, int perDrawing, int poolSize) {
@@ -65,8 +71,8 @@ FairnessResult testFairness(const NumberGroup& group) {
   if (group.drawings < result.drawingsNeeded) {
     result.verdict = Verdict::TooFewDrawings;
     result.sentence = "too few drawings to tell: a fair test needs at least " +
-                      std::to_string(result.drawingsNeeded) + " drawings here, " +
-                      std::to_string(group.drawings) + " are in the span";
+                      thousands(result.drawingsNeeded) + " drawings here, " + thousands(group.drawings) +
+                      " are in the span";
     return result;
   }
   std::vector<std::int64_t> counts;

@@ -133,7 +133,10 @@ TEST(FairnessTest, TooFewDrawingsToTell) {
   g = simulate(5, 39, 39, -1, 3);
   EXPECT_NE(testFairness(g).verdict, Verdict::TooFewDrawings);
   // 1,000 straights need 5,000 drawings.
-  EXPECT_EQ(testFairness(simulate(1, 1000, 10, -1, 3)).drawingsNeeded, 5000);
+  const FairnessResult straights = testFairness(simulate(1, 1000, 10, -1, 3));
+  EXPECT_EQ(straights.drawingsNeeded, 5000);
+  EXPECT_EQ(straights.sentence,
+            "too few drawings to tell: a fair test needs at least 5,000 drawings here, 10 are in the span");
 }
 
 TEST(FairnessTest, PValueTexts) {

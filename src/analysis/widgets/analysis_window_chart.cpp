@@ -1,0 +1,133 @@
+#include "analysis/widgets/analysis_window_chart.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QLineSeries>
+#include <QPen>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace quinova {
+
+namespace {
+
+// Up to this many numbers each bar gets its label; beyond (the straight
+// numbers) the axis is a plain scale.
+constexpr int kLabelledBars = 60;
+
+const QColor kInsideColour(0x3b, 0x6e, 0xa5);
+const QColor kOutsideColour(0xd9, 0x48, 0x1c);
+const QColor kExpectedColour(0x20, 0x20, 0x20);
+const QColor kBandColour(0x7a, 0xb8, 0x4a, 0x50);
+
+QLineSeries* horizontalLine(double y, double from, double to) {
+  auto* line = new QLineSeries;
+  line->append(from, y);
+  line->append(to, y);
+  return line;
+}
+
+}  // namespace
+
+FrequencyChartParts fillFrequencyChart(QChart& chart, const NumberGroup& group,
+                                       const FairnessResult& fairness,
+                                       const std::function<void(int, bool)>& onHover,
+                                       const std::function<void(int)>& onClick) {
+  chart.removeAllSeries();
+  for (QAbstractAxis* axis : chart.axes()) {
+    chart.removeAxis(axis);
+    delete axis;
+  }
+  chart.setTitle(QString::fromStdString(group.title) + QStringLiteral(": times drawn"));
+
+  const int n = int(group.numbers.size());
+  const double left = -0.5, right = n - 0.5;
+
+  // The band lies over the bars, see-through, so that it shows across them.
+  auto* band = new QAreaSeries(horizontalLine(fairness.band.high, left, right),
+                               horizontalLine(fairness.band.low, left, right));
+  band->setName(QStringLiteral("Chance alone ± 2 SD"));
+  band->setColor(kBandColour);
+  band->setBorderColor(kBandColour);
+
+  FrequencyChartParts parts;
+  parts.inside = new QBarSet(QStringLiteral("Inside the band"));
+  parts.outside = new QBarSet(QStringLiteral("Outside the band"));
+  parts.inside->setColor(kInsideColour);
+  parts.inside->setBorderColor(kInsideColour);
+  parts.outside->setColor(kOutsideColour);
+  parts.outside->setBorderColor(kOutsideColour);
+  QStringList labels;
+  std::int64_t highest = 0;
+  for (const NumberTally& t : group.numbers) {
+    const bool inside = fairness.band.contains(t.count);
+    *parts.inside << (inside ? double(t.count) : 0.0);
+    *parts.outside << (inside ? 0.0 : double(t.count));
+    labels << QString::fromStdString(group.label(t.number));
+    highest = std::max(highest, t.count);
+  }
+  auto* bars = new QStackedBarSeries;
+  bars->append(parts.inside);
+  bars->append(parts.outside);
+  bars->setBarWidth(n > kLabelledBars ? 1.0 : 0.7);
+
+  auto* expected = horizontalLine(fairness.band.expected, left, right);
+  expected->setName(QStringLiteral("Expected"));
+  QPen pen(kExpectedColour);
+  pen.setWidth(2);
+  pen.setStyle(Qt::DashLine);
+  expected->setPen(pen);
+
+  chart.addSeries(bars);
+  chart.addSeries(band);
+  chart.addSeries(expected);
+
+  auto* y = new QValueAxis;
+  y->setRange(0, std::max(double(highest), fairness.band.high) * 1.08 + 1);
+  y->setLabelFormat(QStringLiteral("%.0f"));
+  y->setTitleText(QStringLiteral("Times drawn"));
+  y->applyNiceNumbers();
+  chart.addAxis(y, Qt::AlignLeft);
+
+  QAbstractAxis* x = nullptr;
+  if (n <= kLabelledBars) {
+    auto* categories = new QBarCategoryAxis;
+    categories->append(labels);
+    if (n > 20) {
+      // Upright labels, so that every number of a 59-ball drum has room.
+      categories->setLabelsAngle(-90);
+      QFont small = categories->labelsFont();
+      small.setPointSizeF(7.5);
+      categories->setLabelsFont(small);
+      categories->setTruncateLabels(false);
+    }
+    x = categories;
+  } else {
+    auto* scale = new QValueAxis;
+    scale->setRange(left, right);
+    scale->setLabelFormat(QStringLiteral("%.0f"));
+    scale->setTickCount(11);
+    x = scale;
+  }
+  x->setTitleText(group.kind == GroupKind::DigitPosition ? QStringLiteral("Digit")
+                                                         : QStringLiteral("Number"));
+  chart.addAxis(x, Qt::AlignBottom);
+  for (QAbstractSeries* s : chart.series()) {
+    s->attachAxis(x);
+    s->attachAxis(y);
+  }
+  // A category axis spans the bars only; the lines reach their outer edges.
+  if (auto* categories = qobject_cast<QBarCategoryAxis*>(x))
+    categories->setRange(labels.front(), labels.back());
+
+  QObject::connect(bars, &QStackedBarSeries::hovered, &chart,
+                   [onHover](bool entered, int index, QBarSet*) { onHover(index, entered); });
+  QObject::connect(bars, &QStackedBarSeries::clicked, &chart,
+                   [onClick](int index, QBarSet*) { onClick(index); });
+  chart.legend()->setAlignment(Qt::AlignBottom);
+  return parts;
+}
+
+}  // namespace quinova
