@@ -63,7 +63,7 @@ FairnessResult testFairness(const NumberGroup& group) {
   FairnessResult result;
   const int k = group.perDrawing, n = group.poolSize;
   result.band = chanceBand(group.drawings, k, n);
-  for (const NumberTally& t : group.numbers)
+  for (const NumberFrequency& t : group.numbers)
     if (!result.band.contains(t.count)) ++result.outsideBand;
   result.degreesOfFreedom = n - 1;
   result.drawingsNeeded = std::int64_t(std::ceil(kMinimumExpectedCount * n / k));
@@ -77,7 +77,7 @@ FairnessResult testFairness(const NumberGroup& group) {
   }
   std::vector<std::int64_t> counts;
   counts.reserve(group.numbers.size());
-  for (const NumberTally& t : group.numbers) counts.push_back(t.count);
+  for (const NumberFrequency& t : group.numbers) counts.push_back(t.count);
   result.statistic = correctedChiSquare(counts, group.drawings, k, n);
   result.pValue = chiSquareUpperTail(result.statistic, result.degreesOfFreedom);
   result.verdict =

@@ -49,7 +49,7 @@ class GroupCounter {
     group.drawings = drawings;
     group.numbers.resize(size_);
     for (std::size_t i = 0; i < size_; ++i) {
-      NumberTally& t = group.numbers[i];
+      NumberFrequency& t = group.numbers[i];
       t.number = group.low + int(i);
       t.count = count_[i];
       t.lastDate = lastDate_[i];

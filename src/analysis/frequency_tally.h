@@ -48,7 +48,7 @@ struct FrequencyOptions {
 
 enum class GroupKind { MainBalls, MainAndBonus, ExtraBall, BonusBall, DigitPosition, Straights };
 
-struct NumberTally {
+struct NumberFrequency {
   int number = 0;
   std::int64_t count = 0;
   Date lastDate = kZeroDate;  // kZeroDate: not drawn in the span
@@ -70,7 +70,7 @@ struct NumberGroup {
   int poolSize = 1;    // N
   int labelWidth = 0;  // straights keep their leading zeros ("007")
   std::int64_t drawings = 0;
-  std::vector<NumberTally> numbers;  // in number order
+  std::vector<NumberFrequency> numbers;  // in number order
 
   // The number as the programs show it.
   std::string label(int number) const;

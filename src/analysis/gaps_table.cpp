@@ -18,7 +18,7 @@ std::vector<GapRow> gapRows(const NumberGroup& group) {
   std::vector<GapRow> rows;
   rows.reserve(group.numbers.size());
   const double expected = expectedGap(group.perDrawing, group.poolSize);
-  for (const NumberTally& t : group.numbers) {
+  for (const NumberFrequency& t : group.numbers) {
     GapRow row;
     row.number = t.number;
     row.label = group.label(t.number);

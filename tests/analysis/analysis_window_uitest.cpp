@@ -199,7 +199,7 @@ class AnalysisWindowTest : public QObject {
     auto* table = child<QTableWidget>(w, "tblGaps");
     table->sortByColumn(kColCurrentGap, Qt::DescendingOrder);
     std::int64_t longest = 0;
-    for (const NumberTally& t : w->currentGroup()->numbers) longest = std::max(longest, t.currentGap);
+    for (const NumberFrequency& t : w->currentGroup()->numbers) longest = std::max(longest, t.currentGap);
     QCOMPARE(table->item(0, kColCurrentGap)->text().toLongLong(), longest);
     for (int r = 1; r < table->rowCount(); ++r)
       QVERIFY(table->item(r - 1, kColCurrentGap)->text().toLongLong() >=
@@ -219,7 +219,7 @@ class AnalysisWindowTest : public QObject {
     QStackedBarSeries* bars = barsOf(w);
     QVERIFY(bars);
     emit bars->clicked(6, bars->barSets()[0]);
-    const NumberTally& seven = w->currentGroup()->numbers[6];
+    const NumberFrequency& seven = w->currentGroup()->numbers[6];
     const QString detail = child<QLabel>(w, "lblNumberDetail")->text();
     QVERIFY2(detail.startsWith(QStringLiteral("Number 7: drawn ") + QString::number(seven.count) +
                                QStringLiteral(" times")),
@@ -242,7 +242,7 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(child<QComboBox>(w, "cboAnalysisGroup")->currentText(),
              QStringLiteral("Main balls and Bonus Ball"));
     std::int64_t total = 0;
-    for (const NumberTally& t : w->currentGroup()->numbers) total += t.count;
+    for (const NumberFrequency& t : w->currentGroup()->numbers) total += t.count;
     QCOMPARE(total, 7 * kDrawings);
   }
 

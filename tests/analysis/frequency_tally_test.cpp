@@ -27,7 +27,7 @@ DrawRecord digits(Date date, std::initializer_list<int> ds) {
   return r;
 }
 
-const NumberTally& tallyOf(const NumberGroup& g, int number) {
+const NumberFrequency& tallyOf(const NumberGroup& g, int number) {
   return g.numbers.at(std::size_t(number - g.low));
 }
 
@@ -57,28 +57,28 @@ TEST(FrequencyTally, CountsLastDatesAndGapsOfLottoBalls) {
   EXPECT_EQ(t.firstDate, makeDate(2024, 1, 1));
   EXPECT_EQ(t.lastDate, makeDate(2024, 1, 5));
 
-  const NumberTally& one = tallyOf(main, 1);
+  const NumberFrequency& one = tallyOf(main, 1);
   EXPECT_EQ(one.count, 2);
   EXPECT_EQ(one.lastDate, makeDate(2024, 1, 4));
   EXPECT_EQ(one.currentGap, 1);
   EXPECT_EQ(one.longestGap, 2);  // away in the second and third drawings
 
-  const NumberTally& two = tallyOf(main, 2);
+  const NumberFrequency& two = tallyOf(main, 2);
   EXPECT_EQ(two.count, 2);
   EXPECT_EQ(two.currentGap, 3);
   EXPECT_EQ(two.longestGap, 3);
 
-  const NumberTally& seven = tallyOf(main, 7);  // away in the first two: a gap before its first drawing
+  const NumberFrequency& seven = tallyOf(main, 7);  // away in the first two: a gap before its first drawing
   EXPECT_EQ(seven.longestGap, 2);
   EXPECT_EQ(seven.currentGap, 2);
 
-  const NumberTally& never = tallyOf(main, 39);
+  const NumberFrequency& never = tallyOf(main, 39);
   EXPECT_EQ(never.count, 0);
   EXPECT_EQ(never.lastDate, kZeroDate);
   EXPECT_EQ(never.currentGap, 5);
   EXPECT_EQ(never.longestGap, 5);
 
-  const NumberTally& newest = tallyOf(main, 17);
+  const NumberFrequency& newest = tallyOf(main, 17);
   EXPECT_EQ(newest.currentGap, 0);
   EXPECT_EQ(newest.longestGap, 4);
 }

@@ -331,7 +331,7 @@ void AnalysisWindow::showGroup() {
 void AnalysisWindow::showNumber(int index, bool fromClick) {
   const NumberGroup* g = currentGroup();
   if (!g || index < 0 || index >= int(g->numbers.size())) return;
-  const NumberTally& t = g->numbers[std::size_t(index)];
+  const NumberFrequency& t = g->numbers[std::size_t(index)];
   const FairnessResult& fairness = fairness_[std::size_t(group_->currentIndex())];
   QString text = QStringLiteral("Number ") + qs(g->label(t.number)) + QStringLiteral(": drawn ") +
                  thousands(t.count) + (t.count == 1 ? QStringLiteral(" time") : QStringLiteral(" times")) +

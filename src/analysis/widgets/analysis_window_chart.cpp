@@ -61,7 +61,7 @@ FrequencyChartParts fillFrequencyChart(QChart& chart, const NumberGroup& group,
   parts.outside->setBorderColor(kOutsideColour);
   QStringList labels;
   std::int64_t highest = 0;
-  for (const NumberTally& t : group.numbers) {
+  for (const NumberFrequency& t : group.numbers) {
     const bool inside = fairness.band.contains(t.count);
     *parts.inside << (inside ? double(t.count) : 0.0);
     *parts.outside << (inside ? 0.0 : double(t.count));
@@ -118,9 +118,6 @@ FrequencyChartParts fillFrequencyChart(QChart& chart, const NumberGroup& group,
     s->attachAxis(x);
     s->attachAxis(y);
   }
-  // A category axis spans the bars only; the lines reach their outer edges.
-  if (auto* categories = qobject_cast<QBarCategoryAxis*>(x))
-    categories->setRange(labels.front(), labels.back());
 
   QObject::connect(bars, &QStackedBarSeries::hovered, &chart,
                    [onHover](bool entered, int index, QBarSet*) { onHover(index, entered); });
