@@ -4,6 +4,7 @@
 // printing. With QUINOVA_SHOT_DIR set, a picture of each program's window is
 // saved there for a look by eye.
 
+#include <QAreaSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -135,14 +137,23 @@ class AnalysisWindowTest : public QObject {
       combo->setCurrentIndex(i);
       const NumberGroup* g = w->currentGroup();
       QVERIFY(g);
-      // Bars, the band and the expected line.
-      const auto series = child<QChartView>(w, "chvFrequency")->chart()->series();
-      QCOMPARE(series.size(), 3);
+      const FairnessResult fairness = testFairness(*g);
+      // Bars, the band and the line at the count chance alone expects.
+      QAreaSeries* band = nullptr;
+      QLineSeries* expected = nullptr;
+      for (QAbstractSeries* s : child<QChartView>(w, "chvFrequency")->chart()->series()) {
+        if (auto* area = qobject_cast<QAreaSeries*>(s)) band = area;
+        if (auto* line = qobject_cast<QLineSeries*>(s); line && line->name() == QStringLiteral("Expected"))
+          expected = line;
+      }
+      QVERIFY(band && expected);
+      QCOMPARE(expected->at(0).y(), fairness.band.expected);
+      QCOMPARE(band->upperSeries()->at(0).y(), fairness.band.high);
+      QCOMPARE(band->lowerSeries()->at(1).y(), fairness.band.low);
       QStackedBarSeries* bars = barsOf(w);
       QVERIFY(bars);
       QCOMPARE(bars->barSets().size(), 2);
       QCOMPARE(bars->barSets()[0]->count(), g->poolSize);
-      const FairnessResult fairness = testFairness(*g);
       int outside = 0;
       for (int n = 0; n < g->poolSize; ++n) {
         const double insideValue = bars->barSets()[0]->at(n), outsideValue = bars->barSets()[1]->at(n);

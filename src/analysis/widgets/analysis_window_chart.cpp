@@ -3,6 +3,9 @@
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QStackedBarSeries>
@@ -13,14 +16,15 @@ namespace quinova {
 
 namespace {
 
-// Up to this many numbers each bar gets its label; beyond (the straight
-// numbers) the axis is a plain scale.
-constexpr int kLabelledBars = 60;
+// Up to this many numbers each bar gets its label; beyond, a label on
+// every fifth number leaves room for each.
+constexpr int kLabelledBars = 20;
 
 const QColor kInsideColour(0x3b, 0x6e, 0xa5);
 const QColor kOutsideColour(0xd9, 0x48, 0x1c);
 const QColor kExpectedColour(0x20, 0x20, 0x20);
-const QColor kBandColour(0x7a, 0xb8, 0x4a, 0x50);
+const QColor kBandColour(0x7a, 0xb8, 0x4a, 0x60);
+const QColor kBandEdgeColour(0x3d, 0x8a, 0x2a);
 
 QLineSeries* horizontalLine(double y, double from, double to) {
   auto* line = new QLineSeries;
@@ -45,7 +49,8 @@ FrequencyChartParts fillFrequencyChart(QChart& chart, const NumberGroup& group,
   const int n = int(group.numbers.size());
   const double left = -0.5, right = n - 0.5;
 
-  // The band lies over the bars, see-through, so that it shows across them.
+  // The band lies behind the bars; its edges are drawn again over them so
+  // that it shows across the bars. Only the bars take the mouse.
   auto* band = new QAreaSeries(horizontalLine(fairness.band.high, left, right),
                                horizontalLine(fairness.band.low, left, right));
   band->setName(QStringLiteral("Chance alone ± 2 SD"));
@@ -71,7 +76,7 @@ FrequencyChartParts fillFrequencyChart(QChart& chart, const NumberGroup& group,
   auto* bars = new QStackedBarSeries;
   bars->append(parts.inside);
   bars->append(parts.outside);
-  bars->setBarWidth(n > kLabelledBars ? 1.0 : 0.7);
+  bars->setBarWidth(n > 100 ? 1.0 : 0.7);
 
   auto* expected = horizontalLine(fairness.band.expected, left, right);
   expected->setName(QStringLiteral("Expected"));
@@ -80,8 +85,18 @@ FrequencyChartParts fillFrequencyChart(QChart& chart, const NumberGroup& group,
   pen.setStyle(Qt::DashLine);
   expected->setPen(pen);
 
-  chart.addSeries(bars);
+  QPen edgePen(kBandEdgeColour);
+  edgePen.setWidthF(1.2);
+  QLineSeries* edges[2] = {horizontalLine(fairness.band.low, left, right),
+                           horizontalLine(fairness.band.high, left, right)};
+
   chart.addSeries(band);
+  chart.addSeries(bars);
+  for (QLineSeries* edge : edges) {
+    edge->setPen(edgePen);
+    chart.addSeries(edge);
+    for (QLegendMarker* marker : chart.legend()->markers(edge)) marker->setVisible(false);
+  }
   chart.addSeries(expected);
 
   auto* y = new QValueAxis;
@@ -95,20 +110,18 @@ FrequencyChartParts fillFrequencyChart(QChart& chart, const NumberGroup& group,
   if (n <= kLabelledBars) {
     auto* categories = new QBarCategoryAxis;
     categories->append(labels);
-    if (n > 20) {
-      // Upright labels, so that every number of a 59-ball drum has room.
-      categories->setLabelsAngle(-90);
-      QFont small = categories->labelsFont();
-      small.setPointSizeF(7.5);
-      categories->setLabelsFont(small);
-      categories->setTruncateLabels(false);
-    }
     x = categories;
   } else {
-    auto* scale = new QValueAxis;
+    // Too many bars for a label each: a label on the first number and on
+    // every fifth (every hundredth straight number).
+    const int step = n > 100 ? 100 : 5;
+    auto* scale = new QCategoryAxis;
     scale->setRange(left, right);
-    scale->setLabelFormat(QStringLiteral("%.0f"));
-    scale->setTickCount(11);
+    scale->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (int i = 0; i < n; ++i) {
+      const int number = group.numbers[std::size_t(i)].number;
+      if (i == 0 || number % step == 0) scale->append(labels[i], i);
+    }
     x = scale;
   }
   x->setTitleText(group.kind == GroupKind::DigitPosition ? QStringLiteral("Digit")
