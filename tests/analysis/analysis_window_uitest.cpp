@@ -98,6 +98,7 @@ void saveShot(QWidget* widget, const QString& name) {
   const QString folder = qEnvironmentVariable("QUINOVA_SHOT_DIR");
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
+  QCoreApplication::processEvents();  // the chart lays itself out on the next turn
   widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
@@ -171,8 +172,9 @@ class AnalysisWindowTest : public QObject {
                  qPrintable(verdict));
       else
         QVERIFY2(verdict.contains(QStringLiteral("too few drawings to tell")), qPrintable(verdict));
-      if (i == 0)
-        saveShot(w, QString::fromStdString(program.profile.programName) + QStringLiteral("-analysis"));
+      if (i == 0 || g->kind == GroupKind::Straights)
+        saveShot(w, QString::fromStdString(program.profile.programName) + QStringLiteral("-analysis-") +
+                        QString::number(i));
     }
     // Opening again brings the same window forward.
     QCOMPARE(program.open(), w);

@@ -147,9 +147,7 @@ void AnalysisWindow::buildControls() {
   allVerdicts_->setObjectName(QStringLiteral("lblAllVerdicts"));
   allVerdicts_->setWordWrap(true);
 
-  chart_ = new QChart;
-  chart_->setAnimationOptions(QChart::NoAnimation);
-  chartView_ = new QChartView(chart_);
+  chartView_ = new QChartView(new QChart);
   chartView_->setObjectName(QStringLiteral("chvFrequency"));
   chartView_->setRenderHint(QPainter::Antialiasing);
   chartView_->setMinimumSize(560, 380);
@@ -164,7 +162,7 @@ void AnalysisWindow::buildControls() {
   splitter->addWidget(gaps_);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
-  splitter->setSizes({660, 580});
+  splitter->setSizes({600, 640});
 
   detail_ = new QLabel;
   detail_->setObjectName(QStringLiteral("lblNumberDetail"));
@@ -307,12 +305,15 @@ void AnalysisWindow::showGroup() {
   const NumberGroup* g = currentGroup();
   if (!g) return;
   const FairnessResult& fairness = fairness_[std::size_t(group_->currentIndex())];
-  fillFrequencyChart(
-      *chart_, *g, fairness,
+  QChart* shown = makeFrequencyChart(
+      *g, fairness,
       [this](int index, bool entered) {
         if (entered) showNumber(index, false);
       },
       [this](int index) { showNumber(index, true); });
+  QChart* previous = chartView_->chart();
+  chartView_->setChart(shown);
+  delete previous;
   fillGapsTable(*gaps_, *g, fairness);
 
   QString text = qs(g->title) + QStringLiteral(", ") + qs(spanText(shownSpan_)) + QStringLiteral(": ") +

@@ -99,7 +99,6 @@ class AnalysisWindow final : public QWidget {
   QLabel* verdict_;
   QLabel* allVerdicts_;
   QLabel* detail_;
-  QChart* chart_;
   QChartView* chartView_;
   QTableWidget* gaps_;
   QPushButton* saveChart_;

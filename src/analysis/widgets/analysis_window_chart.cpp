@@ -35,15 +35,12 @@ QLineSeries* horizontalLine(double y, double from, double to) {
 
 }  // namespace
 
-FrequencyChartParts fillFrequencyChart(QChart& chart, const NumberGroup& group,
-                                       const FairnessResult& fairness,
-                                       const std::function<void(int, bool)>& onHover,
-                                       const std::function<void(int)>& onClick) {
-  chart.removeAllSeries();
-  for (QAbstractAxis* axis : chart.axes()) {
-    chart.removeAxis(axis);
-    delete axis;
-  }
+QChart* makeFrequencyChart(const NumberGroup& group, const FairnessResult& fairness,
+                           const std::function<void(int, bool)>& onHover,
+                           const std::function<void(int)>& onClick) {
+  auto* made = new QChart;
+  QChart& chart = *made;
+  chart.setAnimationOptions(QChart::NoAnimation);
   chart.setTitle(QString::fromStdString(group.title) + QStringLiteral(": times drawn"));
 
   const int n = int(group.numbers.size());
@@ -57,9 +54,10 @@ FrequencyChartParts fillFrequencyChart(QChart& chart, const NumberGroup& group,
   band->setColor(kBandColour);
   band->setBorderColor(kBandColour);
 
-  FrequencyChartParts parts;
-  parts.inside = new QBarSet(QStringLiteral("Inside the band"));
-  parts.outside = new QBarSet(QStringLiteral("Outside the band"));
+  struct {
+    QBarSet* inside;
+    QBarSet* outside;
+  } parts{new QBarSet(QStringLiteral("Inside the band")), new QBarSet(QStringLiteral("Outside the band"))};
   parts.inside->setColor(kInsideColour);
   parts.inside->setBorderColor(kInsideColour);
   parts.outside->setColor(kOutsideColour);
@@ -137,7 +135,7 @@ FrequencyChartParts fillFrequencyChart(QChart& chart, const NumberGroup& group,
   QObject::connect(bars, &QStackedBarSeries::clicked, &chart,
                    [onClick](int index, QBarSet*) { onClick(index); });
   chart.legend()->setAlignment(Qt::AlignBottom);
-  return parts;
+  return made;
 }
 
 }  // namespace quinova

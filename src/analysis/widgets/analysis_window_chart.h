@@ -9,20 +9,13 @@
 #include "analysis/fairness_test.h"
 #include "analysis/frequency_tally.h"
 
-class QBarSet;
-
 namespace quinova {
 
-struct FrequencyChartParts {
-  QBarSet* inside = nullptr;   // counts inside the band (0 for the others)
-  QBarSet* outside = nullptr;  // counts outside it
-};
-
-// Fills `chart` (emptied first) with the group's figures. `onHover(index,
-// entered)` and `onClick(index)` get the position of the number in the group.
-FrequencyChartParts fillFrequencyChart(QChart& chart, const NumberGroup& group,
-                                       const FairnessResult& fairness,
-                                       const std::function<void(int, bool)>& onHover,
-                                       const std::function<void(int)>& onClick);
+// A new chart of the group's figures. `onHover(index, entered)` and
+// `onClick(index)` get the position of the number in the group. A new chart
+// for each group, since Qt Charts leaves traces of axes taken off a chart.
+QChart* makeFrequencyChart(const NumberGroup& group, const FairnessResult& fairness,
+                           const std::function<void(int, bool)>& onHover,
+                           const std::function<void(int)>& onClick);
 
 }  // namespace quinova
