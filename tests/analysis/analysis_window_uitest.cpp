@@ -284,6 +284,8 @@ class AnalysisWindowTest : public QObject {
     QFile pdf(answer);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
+    if (const QString shots = qEnvironmentVariable("QUINOVA_SHOT_DIR"); !shots.isEmpty())
+      QFile::copy(answer, shots + QStringLiteral("/ternavix-analysis-chart.pdf"));
 
     answer = dir + QStringLiteral("/tables");
     child<QPushButton>(w, "cmdSaveTables")->click();
