@@ -3,10 +3,13 @@
 # Packages already present are skipped; apt-get runs only when something is missing.
 set -euo pipefail
 
+# qt6-charts-dev's CMake files look for Qt6OpenGL's, which Debian 12 ships apart
+# in libqt6opengl6-dev.
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-multimedia-dev libqt6svg6
+  qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6
   libsqlite3-dev sqlite3
+  libboost-math-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth imagemagick poppler-utils

@@ -45,6 +45,8 @@ class ProgramMainWindow : public QMainWindow, public DialogHost, protected Contr
 
   // The printer the print entry hands its report to (the desktop's by default).
   void setReportPrinter(std::unique_ptr<ReportPrinter> printer);
+  // That printer, for the windows opened from the beyond menus.
+  ReportPrinter& reportPrinter() { return *printer_; }
 
   // Controls by their design name ("Command1", "History", "Games",
   // "StatusBar1", ...); nullptr when the program has no such control.

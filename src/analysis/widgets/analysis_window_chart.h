@@ -1,0 +1,21 @@
+#pragma once
+// The frequency chart of one group: a bar per number, the count a fair
+// drawing expects as a line, the band of two standard deviations around it,
+// and the bars outside the band in a colour of their own.
+
+#include <QChart>
+#include <functional>
+
+#include "analysis/fairness_test.h"
+#include "analysis/frequency_tally.h"
+
+namespace quinova {
+
+// A new chart of the group's figures. `onHover(index, entered)` and
+// `onClick(index)` get the position of the number in the group. A new chart
+// for each group, since Qt Charts leaves traces of axes taken off a chart.
+QChart* makeFrequencyChart(const NumberGroup& group, const FairnessResult& fairness,
+                           const std::function<void(int, bool)>& onHover,
+                           const std::function<void(int)>& onClick);
+
+}  // namespace quinova

@@ -1,0 +1,334 @@
+// The Analysis window in every program, opened from its menu entry: the
+// chart with its expected line and band, the sentence on fairness, the gaps
+// table and its sorting, the span of time, hexavix's bonus, saving and
+// printing. With QUINOVA_SHOT_DIR set, a picture of each program's window is
+// saved there for a look by eye.
+
+#include <QAreaSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedBarSeries>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "analysis/widgets/analysis_window.h"
+#include "analysis/widgets/analysis_window_entry.h"
+#include "analysis/widgets/analysis_window_table.h"
+#include "apps/common/feature_menus.h"
+#include "apps/common/run_app.h"
+#include "digit/widgets/digit_main_window.h"
+#include "shell/program_main_window.h"
+#include "store/sample_history_file.h"
+#include "support/temp_folder.h"
+#include "uisupport/fake_report_printer.h"
+#include "uisupport/fake_services.h"
+
+using namespace quinova;
+using namespace quinova::testing;
+
+Q_DECLARE_METATYPE(quinova::GameId)
+
+namespace {
+
+constexpr std::int64_t kDrawings = 1500;
+
+// One program's main window over a synthetic history of kDrawings drawings,
+// with the feature menus as the program has them.
+struct Program {
+  explicit Program(GameId game, bool withHistory = true) : profile(profileFor(game)) {
+    if (withHistory) {
+      std::int64_t written = 0;
+      const StoreStatus status = writeSyntheticHistory(profile, folder.path(), makeDate(1990, 1, 1),
+                                                       makeDate(2026, 12, 14), 99, kDrawings, &written);
+      if (!status || written != kDrawings) qFatal("no history: %s", status.message.c_str());
+    }
+    fakes.prompts->answers.assign(8, false);
+    std::unique_ptr<QWidget> made = profile.isLotto()
+                                        ? makeLottoMainWindow(profile, fakes.take(), folder.path())
+                                        : makeDigitMainWindow(profile, fakes.take(), folder.path());
+    window.reset(qobject_cast<ProgramMainWindow*>(made.release()));
+    addFeatureMenus(*window);
+    auto fake = std::make_unique<FakeReportPrinter>();
+    printer = fake.get();
+    window->setReportPrinter(std::move(fake));
+  }
+
+  // Through Analysis > Frequency and Fairness...
+  AnalysisWindow* open() {
+    QAction* entry = window->menuAction(QStringLiteral("mnuAFrequency"));
+    if (!entry) return nullptr;
+    entry->trigger();
+    return window->findChild<AnalysisWindow*>(QStringLiteral("AnalysisWindow"));
+  }
+
+  const GameProfile& profile;
+  TempFolder folder;
+  FakeServices fakes;
+  std::unique_ptr<ProgramMainWindow> window;
+  FakeReportPrinter* printer = nullptr;
+};
+
+template <class T>
+T* child(QWidget* w, const char* name) {
+  return w->findChild<T*>(QString::fromLatin1(name));
+}
+
+QStackedBarSeries* barsOf(AnalysisWindow* w) {
+  for (QAbstractSeries* s : child<QChartView>(w, "chvFrequency")->chart()->series())
+    if (auto* bars = qobject_cast<QStackedBarSeries*>(s)) return bars;
+  return nullptr;
+}
+
+void saveShot(QWidget* widget, const QString& name) {
+  const QString folder = qEnvironmentVariable("QUINOVA_SHOT_DIR");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  QCoreApplication::processEvents();  // the chart lays itself out on the next turn
+  widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+class AnalysisWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensInEveryProgram_data() {
+    QTest::addColumn<GameId>("game");
+    QTest::addColumn<QStringList>("groups");
+    QTest::newRow("zentarix") << GameId::Zentarix << QStringList{"Main balls", "ZentaraBall"};
+    QTest::newRow("hexavix") << GameId::Hexavix << QStringList{"Main balls", "Bonus Ball"};
+    QTest::newRow("pentavix") << GameId::Pentavix << QStringList{"Main balls"};
+    QTest::newRow("ternavix") << GameId::Ternavix
+                              << QStringList{"Position 1", "Position 2", "Position 3", "Straight numbers"};
+    QTest::newRow("tetravix") << GameId::Tetravix
+                              << QStringList{"Position 1", "Position 2", "Position 3", "Position 4"};
+  }
+  void opensInEveryProgram() {
+    QFETCH(GameId, game);
+    QFETCH(QStringList, groups);
+    Program program(game);
+    QCOMPARE(program.window->analysisMenu()->objectName(), QStringLiteral("mnuAnalysis"));
+    AnalysisWindow* w = program.open();
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->tallies().drawings, kDrawings);
+
+    auto* combo = child<QComboBox>(w, "cboAnalysisGroup");
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+    QCOMPARE(shown, groups);
+
+    for (int i = 0; i < combo->count(); ++i) {
+      combo->setCurrentIndex(i);
+      const NumberGroup* g = w->currentGroup();
+      QVERIFY(g);
+      const FairnessResult fairness = testFairness(*g);
+      // Bars, the band and the line at the count chance alone expects.
+      QAreaSeries* band = nullptr;
+      QLineSeries* expected = nullptr;
+      for (QAbstractSeries* s : child<QChartView>(w, "chvFrequency")->chart()->series()) {
+        if (auto* area = qobject_cast<QAreaSeries*>(s)) band = area;
+        if (auto* line = qobject_cast<QLineSeries*>(s); line && line->name() == QStringLiteral("Expected"))
+          expected = line;
+      }
+      QVERIFY(band && expected);
+      QCOMPARE(expected->at(0).y(), fairness.band.expected);
+      QCOMPARE(band->upperSeries()->at(0).y(), fairness.band.high);
+      QCOMPARE(band->lowerSeries()->at(1).y(), fairness.band.low);
+      QStackedBarSeries* bars = barsOf(w);
+      QVERIFY(bars);
+      QCOMPARE(bars->barSets().size(), 2);
+      QCOMPARE(bars->barSets()[0]->count(), g->poolSize);
+      int outside = 0;
+      for (int n = 0; n < g->poolSize; ++n) {
+        const double insideValue = bars->barSets()[0]->at(n), outsideValue = bars->barSets()[1]->at(n);
+        QCOMPARE(insideValue + outsideValue, double(g->numbers[std::size_t(n)].count));
+        if (outsideValue > 0) ++outside;
+      }
+      QCOMPARE(outside, fairness.outsideBand);
+      QCOMPARE(child<QTableWidget>(w, "tblGaps")->rowCount(), g->poolSize);
+      const QString verdict = child<QLabel>(w, "lblVerdict")->text();
+      QVERIFY2(verdict.startsWith(QString::fromStdString(g->title) + QStringLiteral(", the whole history: ")),
+               qPrintable(verdict));
+      QVERIFY2(verdict.contains(QString::fromStdString(fairness.sentence)), qPrintable(verdict));
+      if (g->kind != GroupKind::Straights)
+        QVERIFY2(verdict.contains(QStringLiteral("consistent with a fair drawing, p = ")),
+                 qPrintable(verdict));
+      else
+        QVERIFY2(verdict.contains(QStringLiteral("too few drawings to tell")), qPrintable(verdict));
+      if (i == 0 || g->kind == GroupKind::Straights)
+        saveShot(w, QString::fromStdString(program.profile.programName) + QStringLiteral("-analysis-") +
+                        QString::number(i));
+    }
+    // Opening again brings the same window forward.
+    QCOMPARE(program.open(), w);
+  }
+
+  void spanOfTimeAndSorting() {
+    Program program(GameId::Pentavix);
+    AnalysisWindow* w = program.open();
+    QVERIFY(w);
+    QSignalSpy analysed(w, &AnalysisWindow::analysed);
+    child<QRadioButton>(w, "optLastDrawings")->click();
+    QCOMPARE(analysed.count(), 1);
+    QCOMPARE(w->tallies().drawings, 100);
+    child<QSpinBox>(w, "spnLastDrawings")->setValue(30);
+    QCOMPARE(w->tallies().drawings, 30);
+    QVERIFY(child<QLabel>(w, "lblAnalysisSpan")->text().startsWith(QStringLiteral("30 drawings, ")));
+    QVERIFY(child<QLabel>(w, "lblVerdict")
+                ->text()
+                .contains(QStringLiteral("the last 30 drawings: too few drawings to tell")));
+
+    // A date range: the edits start at the history's first and last dates.
+    auto* from = child<QDateEdit>(w, "dteFrom");
+    auto* to = child<QDateEdit>(w, "dteTo");
+    const std::int64_t all = kDrawings;
+    child<QRadioButton>(w, "optDateRange")->click();
+    QCOMPARE(w->tallies().drawings, all);
+    to->setDate(from->date().addYears(2));
+    QVERIFY(w->tallies().drawings > 0 && w->tallies().drawings < all);
+    QCOMPARE(w->span().kind, SpanKind::DateRange);
+    QVERIFY(w->tallies().lastDate <=
+            makeDate(from->date().year() + 2, unsigned(from->date().month()), unsigned(from->date().day())));
+
+    // Sorting by the current gap, longest first.
+    child<QRadioButton>(w, "optWholeHistory")->click();
+    auto* table = child<QTableWidget>(w, "tblGaps");
+    table->sortByColumn(kColCurrentGap, Qt::DescendingOrder);
+    std::int64_t longest = 0;
+    for (const NumberFrequency& t : w->currentGroup()->numbers) longest = std::max(longest, t.currentGap);
+    QCOMPARE(table->item(0, kColCurrentGap)->text().toLongLong(), longest);
+    for (int r = 1; r < table->rowCount(); ++r)
+      QVERIFY(table->item(r - 1, kColCurrentGap)->text().toLongLong() >=
+              table->item(r, kColCurrentGap)->text().toLongLong());
+    // The order stays when the span changes.
+    child<QRadioButton>(w, "optLastDrawings")->click();
+    QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), int(kColCurrentGap));
+    // Sorting by number is numeric: 1, 2, ..., 10, not 1, 10, 11.
+    table->sortByColumn(kColNumber, Qt::AscendingOrder);
+    QCOMPARE(table->item(9, kColNumber)->text(), QStringLiteral("10"));
+  }
+
+  void barClickShowsTheNumber() {
+    Program program(GameId::Zentarix);
+    AnalysisWindow* w = program.open();
+    QVERIFY(w);
+    QStackedBarSeries* bars = barsOf(w);
+    QVERIFY(bars);
+    emit bars->clicked(6, bars->barSets()[0]);
+    const NumberFrequency& seven = w->currentGroup()->numbers[6];
+    const QString detail = child<QLabel>(w, "lblNumberDetail")->text();
+    QVERIFY2(detail.startsWith(QStringLiteral("Number 7: drawn ") + QString::number(seven.count) +
+                               QStringLiteral(" times")),
+             qPrintable(detail));
+    QVERIFY2(detail.contains(QStringLiteral("current gap ") + QString::number(seven.currentGap)),
+             qPrintable(detail));
+    QVERIFY2(detail.contains(QString::fromStdString(dateText(seven.lastDate))), qPrintable(detail));
+    auto* table = child<QTableWidget>(w, "tblGaps");
+    QCOMPARE(table->selectedItems().value(0)->text(), QStringLiteral("7"));
+  }
+
+  void hexavixBonusApartOrWithTheMainBalls() {
+    Program program(GameId::Hexavix);
+    AnalysisWindow* w = program.open();
+    QVERIFY(w);
+    QCOMPARE(w->tallies().groups.size(), std::size_t(2));
+    child<QCheckBox>(w, "chkBonusWithMain")->setChecked(true);
+    QCOMPARE(w->tallies().groups.size(), std::size_t(1));
+    QCOMPARE(w->currentGroup()->perDrawing, 7);
+    QCOMPARE(child<QComboBox>(w, "cboAnalysisGroup")->currentText(),
+             QStringLiteral("Main balls and Bonus Ball"));
+    std::int64_t total = 0;
+    for (const NumberFrequency& t : w->currentGroup()->numbers) total += t.count;
+    QCOMPARE(total, 7 * kDrawings);
+  }
+
+  void savesAndPrints() {
+    Program program(GameId::Ternavix);
+    AnalysisWindow* w = program.open();
+    QVERIFY(w);
+    TempFolder out;
+    QString asked;
+    QString answer;
+    w->chooseSaveFile = [&](QWidget*, const QString&, const QString& suggested, const QString&) {
+      asked = suggested;
+      return answer;
+    };
+    const QString dir = QString::fromStdString(out.path().string());
+
+    answer = dir + QStringLiteral("/chart.png");
+    child<QPushButton>(w, "cmdSaveChart")->click();
+    QVERIFY(asked.endsWith(QStringLiteral("ternavix-frequency-position-1.png")));
+    QImage picture(answer);
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.width() >= 500);
+
+    answer = dir + QStringLiteral("/chart.pdf");
+    child<QPushButton>(w, "cmdSaveChart")->click();
+    QFile pdf(answer);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    if (const QString shots = qEnvironmentVariable("QUINOVA_SHOT_DIR"); !shots.isEmpty())
+      QFile::copy(answer, shots + QStringLiteral("/ternavix-analysis-chart.pdf"));
+
+    answer = dir + QStringLiteral("/tables");
+    child<QPushButton>(w, "cmdSaveTables")->click();
+    QFile csv(answer + QStringLiteral(".csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    QCOMPARE(lines.value(0).trimmed(),
+             QByteArray("\"Group\",\"Number\",\"Times drawn\",\"Expected\",\"Band low\",\"Band high\","
+                        "\"Last drawn\",\"Current gap\",\"Expected gap\",\"Chance of this gap\","
+                        "\"Longest gap\""));
+    QCOMPARE(lines.size() - 2, 3 * 10 + 1000);  // header, rows, the empty rest after the last CRLF
+    QVERIFY(lines.value(1).startsWith("\"Position 1\",\"0\","));
+    QVERIFY(lines.value(31).startsWith("\"Straight numbers\",\"000\","));
+
+    // Cancelled: nothing written, nothing said.
+    answer.clear();
+    program.fakes.prompts->clear();
+    child<QPushButton>(w, "cmdSaveTables")->click();
+    QVERIFY(program.fakes.prompts->shown.empty());
+
+    // A folder that does not exist: the user is told, nothing else happens.
+    answer = dir + QStringLiteral("/missing/tables.csv");
+    child<QPushButton>(w, "cmdSaveTables")->click();
+    QCOMPARE(program.fakes.prompts->shown.size(), std::size_t(1));
+    QCOMPARE(program.fakes.prompts->shown[0].icon, PromptIcon::Critical);
+    QVERIFY(program.fakes.prompts->shown[0].text.contains(QStringLiteral("could not be saved")));
+
+    child<QPushButton>(w, "cmdPrintAnalysis")->click();
+    QCOMPARE(program.printer->printed.size(), std::size_t(1));
+    QCOMPARE(program.printer->printed[0].sections.size(), std::size_t(4));
+    const std::vector<std::string> rows = program.printer->lastRows();
+    QVERIFY(!rows.empty());
+    QVERIFY(QString::fromStdString(rows[0]).contains(QStringLiteral("Position 1")));
+  }
+
+  void missingHistoryIsToldNotOpened() {
+    Program program(GameId::Pentavix, false);
+    program.fakes.prompts->clear();
+    QCOMPARE(program.open(), nullptr);
+    QVERIFY(!program.fakes.prompts->shown.empty());
+    QCOMPARE(program.fakes.prompts->shown.back().icon, PromptIcon::Critical);
+  }
+};
+
+QTEST_MAIN(AnalysisWindowTest)
+#include "analysis_window_uitest.moc"
