@@ -118,7 +118,7 @@ ImportLayout detectLayout(const GameProfile& profile, const std::vector<std::vec
       }
     std::vector<int> straights;
     for (std::size_t c = 0; c < width; ++c)
-      if (usable(c) && static_cast<int>(c) != layout.drawingColumn && all(facts[c].straights, facts[c].filled) &&
+      if (usable(c) && static_cast<int>(c) != layout.drawingColumn && most(facts[c].straights, facts[c].filled) &&
           facts[c].fullStraights > 0 && profile.ballCount > 1)
         straights.push_back(static_cast<int>(c));
     for (int c : straights) {
