@@ -57,16 +57,18 @@ bool all(int count, int filled) { return filled > 0 && count == filled; }
 
 }  // namespace
 
+bool looksLikeHeader(const std::vector<std::string>& record) {
+  const bool hasDate = std::any_of(record.begin(), record.end(), [](const std::string& cell) {
+    return readDate(cell, DateForm::Automatic).has_value();
+  });
+  return !hasDate && std::any_of(record.begin(), record.end(), [](const std::string& c) { return hasLetters(c); });
+}
+
 ImportLayout detectLayout(const GameProfile& profile, const std::vector<std::vector<std::string>>& records) {
   ImportLayout layout;
   if (records.empty()) return layout;
   const auto& first = records.front();
-  const bool firstHasDate = std::any_of(first.begin(), first.end(), [](const std::string& cell) {
-    return readDate(cell, DateForm::Automatic).has_value();
-  });
-  layout.hasHeader = !firstHasDate && std::any_of(first.begin(), first.end(), [](const std::string& c) {
-    return hasLetters(c);
-  });
+  layout.hasHeader = looksLikeHeader(first);
   std::size_t width = 0;
   for (const auto& r : records) width = std::max(width, r.size());
   std::vector<std::string> names(width);

@@ -37,6 +37,9 @@ struct ImportLayout {
   friend bool operator==(const ImportLayout&, const ImportLayout&) = default;
 };
 
+// A first record with names rather than a date in it.
+bool looksLikeHeader(const std::vector<std::string>& record);
+
 // Guesses the layout from the first record (header or data) and up to a few
 // dozen data rows. Columns it cannot tell stay -1; layoutProblem() says what
 // is still missing.

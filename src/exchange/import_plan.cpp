@@ -135,6 +135,10 @@ std::vector<std::vector<std::string>> readFirstRecords(const fs::path& file, std
     return {};
   }
   if (records.empty()) error = "The file " + quoted(file) + " is empty: it holds no rows.";
+  if (records.size() == 1 && looksLikeHeader(records.front())) {
+    error = "The file " + quoted(file) + " holds a header but no rows of drawings.";
+    records.clear();
+  }
   return records;
 }
 
@@ -177,6 +181,11 @@ bool ImportPlan::read(const GameProfile& profile, const fs::path& file, const Im
       first = false;
       const int width = static_cast<int>(record.fields.size());
       if (auto problem = layoutProblem(profile, layout, width)) {
+        CsvRecord more;
+        if (layout.hasHeader && !reader.next(more) && reader.error().empty()) {
+          error = "The file " + quoted(file) + " holds a header but no rows of drawings.";
+          return false;
+        }
         error = "The file " + quoted(file) + " cannot be read as results of " + profile.appTitle + ": " +
                 *problem + ".";
         return false;
