@@ -38,11 +38,11 @@ bool lessByKey(const CompactDrawing& a, const CompactDrawing& b) {
 CompactDrawing compactDrawing(const GameProfile& profile, const DrawRecord& record) {
   CompactDrawing d;
   d.day = static_cast<std::int32_t>(record.gameDate.time_since_epoch().count());
-  d.evening = profile.isDigit() && isEveningInstance(record.instance) ? 1 : 0;
   int shift = 0;
   for (int c = 1; c <= profile.storedBallCount(); ++c, shift += kBits)
     d.numbers |= static_cast<std::uint64_t>(record.ball(c) & 63) << shift;
   if (profile.hasSeparateExtraBall()) d.numbers |= static_cast<std::uint64_t>(record.zentaraBall & 63) << shift;
+  if (profile.isDigit() && isEveningInstance(record.instance)) d.numbers |= CompactDrawing::kEveningBit;
   return d;
 }
 
@@ -56,7 +56,7 @@ DrawRecord expandDrawing(const GameProfile& profile, const CompactDrawing& d) {
   if (profile.isDigit()) {
     std::vector<int> digits(record.balls.begin(), record.balls.begin() + profile.ballCount);
     record.strNum = straightText(digits);
-    record.instance = std::string(d.evening ? kEvening : kMidDay);
+    record.instance = std::string(d.evening() ? kEvening : kMidDay);
   }
   return record;
 }
@@ -160,8 +160,7 @@ bool ImportPlan::read(const GameProfile& profile, const fs::path& file, const Im
   profile_ = &profile;
   report_ = ImportReport{};
   report_.file = file.string();
-  read_.clear();
-  toAdd_.clear();
+  drawings_.clear();
   refusals_.clear();
   keptTexts_ = 0;
 
@@ -208,8 +207,8 @@ bool ImportPlan::read(const GameProfile& profile, const fs::path& file, const Im
           break;
         case RowDrawing::Kind::Drawing: {
           CompactDrawing c = compactDrawing(profile, d.record);
-          c.line = record.line;
-          read_.push_back(c);
+          c.line = static_cast<std::uint32_t>(record.line);
+          drawings_.push_back(c);
           break;
         }
       }
@@ -232,18 +231,17 @@ bool ImportPlan::read(const GameProfile& profile, const fs::path& file, const Im
     return false;
   }
   if (progress) progress(reader.fileSize(), reader.fileSize());
-  std::sort(read_.begin(), read_.end(), lessByKey);
+  std::sort(drawings_.begin(), drawings_.end(), lessByKey);
   return true;
 }
 
 std::optional<std::pair<Date, Date>> ImportPlan::dateSpan() const {
-  if (read_.empty()) return std::nullopt;
-  return std::pair{Date{std::chrono::days{read_.front().day}}, Date{std::chrono::days{read_.back().day}}};
+  if (drawings_.empty()) return std::nullopt;
+  return std::pair{Date{std::chrono::days{drawings_.front().day}}, Date{std::chrono::days{drawings_.back().day}}};
 }
 
 void ImportPlan::classify(std::vector<CompactDrawing> stored) {
   std::sort(stored.begin(), stored.end(), lessByKey);
-  toAdd_.clear();
   // The refusals of the reading stay for the next comparison; this one adds
   // its own to a copy.
   std::vector<RefusalGroup> readingRefusals = refusals_;
@@ -253,38 +251,43 @@ void ImportPlan::classify(std::vector<CompactDrawing> stored) {
   const GameProfile& profile = *profile_;
   const std::string storedOther = "another drawing is stored for that date";
   const std::string fileOther = "another row of the file gives other numbers for that drawing";
+  // The drawings to add are moved to the front as they are found.
+  std::vector<CompactDrawing>& read = drawings_;
+  std::size_t added = 0;
   std::size_t s = 0;
-  for (std::size_t i = 0; i < read_.size();) {
+  for (std::size_t i = 0; i < read.size();) {
     std::size_t j = i;
-    while (j < read_.size() && read_[j].key() == read_[i].key()) ++j;
-    const std::int64_t key = read_[i].key();
+    while (j < read.size() && read[j].key() == read[i].key()) ++j;
+    const std::int64_t key = read[i].key();
     while (s < stored.size() && stored[s].key() < key) ++s;
     if (s < stored.size() && stored[s].key() == key) {
       const DrawRecord held = expandDrawing(profile, stored[s]);
       for (std::size_t k = i; k < j; ++k) {
-        if (read_[k].numbers == stored[s].numbers) {
+        if (read[k].numbers == stored[s].numbers) {
           ++report_.alreadyThere;
         } else {
-          refuse(storedOther, read_[k].line,
-                 drawingLine(profile, expandDrawing(profile, read_[k])) + " (stored: " +
+          refuse(storedOther, read[k].line,
+                 drawingLine(profile, expandDrawing(profile, read[k])) + " (stored: " +
                      drawingText(profile, held) + ")");
         }
       }
     } else {
-      const bool same = std::all_of(read_.begin() + static_cast<std::ptrdiff_t>(i),
-                                    read_.begin() + static_cast<std::ptrdiff_t>(j),
-                                    [&](const CompactDrawing& d) { return d.numbers == read_[i].numbers; });
+      const bool same = std::all_of(read.begin() + static_cast<std::ptrdiff_t>(i),
+                                    read.begin() + static_cast<std::ptrdiff_t>(j),
+                                    [&](const CompactDrawing& d) { return d.numbers == read[i].numbers; });
       if (same) {
-        toAdd_.push_back(read_[i]);
+        read[added++] = read[i];
         report_.repeatedInFile += static_cast<std::int64_t>(j - i - 1);
       } else {
         for (std::size_t k = i; k < j; ++k)
-          refuse(fileOther, read_[k].line, drawingLine(profile, expandDrawing(profile, read_[k])));
+          refuse(fileOther, read[k].line, drawingLine(profile, expandDrawing(profile, read[k])));
       }
     }
     i = j;
   }
-  report_.toAdd = static_cast<std::int64_t>(toAdd_.size());
+  read.resize(added);
+  read.shrink_to_fit();
+  report_.toAdd = static_cast<std::int64_t>(added);
   report_.groups = std::move(refusals_);
   refusals_ = std::move(readingRefusals);
   keptTexts_ = readingTexts;

@@ -4,8 +4,8 @@
 // is the report the user reads and the drawings that would be added, in date
 // order.
 //
-// Memory: the file is streamed; each drawing read is kept as 24 bytes (date,
-// drawing of the day, numbers, line) so that rows repeated anywhere in the
+// Memory: the file is streamed; each drawing read is kept as 16 bytes (date,
+// line, numbers and drawing of the day) so that rows repeated anywhere in the
 // file and the stored history can be compared. Refused rows keep their text
 // up to a cap; beyond it only their line numbers.
 
@@ -22,14 +22,17 @@
 
 namespace quinova {
 
-// A drawing in 24 bytes: the key (day and drawing of the day) and its numbers.
+// A drawing in 16 bytes: the key (day and drawing of the day), its numbers
+// and the line it was read from.
 struct CompactDrawing {
-  std::int32_t day = 0;        // days since 1970-01-01
-  std::uint32_t evening = 0;   // 1 for the evening drawing
-  std::uint64_t numbers = 0;   // six bits per number, the extra ball last
-  std::int64_t line = 0;       // line in the file; 0 for a stored drawing
+  static constexpr std::uint64_t kEveningBit = std::uint64_t{1} << 63;
 
-  std::int64_t key() const { return std::int64_t{day} * 2 + evening; }
+  std::int32_t day = 0;       // days since 1970-01-01
+  std::uint32_t line = 0;     // line in the file; 0 for a stored drawing
+  std::uint64_t numbers = 0;  // six bits per number, the extra ball last; kEveningBit
+
+  bool evening() const { return (numbers & kEveningBit) != 0; }
+  std::int64_t key() const { return std::int64_t{day} * 2 + (evening() ? 1 : 0); }
 };
 
 CompactDrawing compactDrawing(const GameProfile& profile, const DrawRecord& record);
@@ -87,11 +90,12 @@ class ImportPlan {
 
   // Compares with the stored drawings of that span (any order) and fills in
   // the report; the drawings to add are those neither stored nor in conflict.
+  // Once per read: the drawings read become the drawings to add.
   void classify(std::vector<CompactDrawing> stored);
 
   const ImportReport& report() const { return report_; }
   // The drawings to add, in date order (midday before evening).
-  const std::vector<CompactDrawing>& toAdd() const { return toAdd_; }
+  const std::vector<CompactDrawing>& toAdd() const { return drawings_; }
   const GameProfile& profile() const { return *profile_; }
 
   // Refused rows whose text is kept.
@@ -102,8 +106,8 @@ class ImportPlan {
 
   const GameProfile* profile_ = nullptr;
   ImportReport report_;
-  std::vector<CompactDrawing> read_;
-  std::vector<CompactDrawing> toAdd_;
+  // The drawings read, in key order; after classify() the ones to add.
+  std::vector<CompactDrawing> drawings_;
   std::vector<RefusalGroup> refusals_;
   std::size_t keptTexts_ = 0;
 };
