@@ -94,6 +94,7 @@ class ImportDialogTest : public QObject {
     QVERIFY(child<QLabel>(&dialog, "lblImportProblem")->text().isEmpty());
     auto* preview = child<QTableWidget>(&dialog, "tblImportPreview");
     QCOMPARE(preview->rowCount(), 5);
+    QVERIFY(!child<QPushButton>(&dialog, "btnImportWrite")->isEnabled());
     QCOMPARE(preview->item(0, 1)->text(), QStringLiteral("2024-01-02"));
     QCOMPARE(preview->item(0, 2)->text(), QStringLiteral("MidDay"));
     QCOMPARE(preview->item(0, 3)->text(), QStringLiteral("0174"));

@@ -206,6 +206,9 @@ void ImportDialog::buildControls() {
   connect(saveReportButton_, &QPushButton::clicked, this, &ImportDialog::saveReport);
   connect(closeButton_, &QPushButton::clicked, this, &ImportDialog::reject);
   checkButton_->setDefault(true);
+  // Import and the report wait for Check.
+  importButton_->setEnabled(false);
+  saveReportButton_->setEnabled(false);
   resize(820, 680);
 }
 
