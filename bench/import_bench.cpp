@@ -26,7 +26,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int64_t kRows = 200'000;
-const GameProfile& game() { return profileFor(GameId::Tetravix); }
+const GameProfile& game() {
+  return profileFor(GameId::Tetravix);
+}
 
 fs::path benchDir() {
   const char* dir = std::getenv("QUINOVA_BENCH_DIR");
@@ -96,7 +98,8 @@ void BM_BareInsert(benchmark::State& state) {
       sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
-    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError("commit failed");
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+      state.SkipWithError("commit failed");
     sqlite3_close(db);
   }
   state.SetItemsProcessed(state.iterations() * kRows);
@@ -113,10 +116,11 @@ void importOnce(benchmark::State& state, const fs::path& file, std::int64_t expe
   HistoryStore store(game(), folder);
   std::string error;
   ImportPlan plan;
-  StoreStatus status =
-      planImport(store, file, detectLayout(game(), readFirstRecords(file, 61, error)), makeDate(2025, 1, 1), plan);
+  StoreStatus status = planImport(store, file, detectLayout(game(), readFirstRecords(file, 61, error)),
+                                  makeDate(2025, 1, 1), plan);
   if (status) status = writeImport(store, plan);
-  if (!status || plan.report().toAdd != expected) state.SkipWithError(("import failed: " + status.message).c_str());
+  if (!status || plan.report().toAdd != expected)
+    state.SkipWithError(("import failed: " + status.message).c_str());
 }
 
 void BM_Import(benchmark::State& state) {

@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t kChunk = 1 << 16;
-std::string quoted(const fs::path& file) { return "\"" + file.string() + "\""; }
+std::string quoted(const fs::path& file) {
+  return "\"" + file.string() + "\"";
+}
 }  // namespace
 
 struct CsvReader::Parser {

@@ -6,8 +6,12 @@ namespace quinova {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Reads up to maxDigits digits at `pos`; -1 when there are none or too many.
 int digitsAt(std::string_view text, std::size_t& pos, std::size_t maxDigits) {
@@ -22,8 +26,8 @@ int digitsAt(std::string_view text, std::size_t& pos, std::size_t maxDigits) {
 }
 
 bool isListSeparator(char c) {
-  return isBlank(c) || c == ',' || c == '-' || c == '[' || c == ']' || c == ';' || c == '(' ||
-         c == ')' || c == '|' || c == '/';
+  return isBlank(c) || c == ',' || c == '-' || c == '[' || c == ']' || c == ';' || c == '(' || c == ')' ||
+         c == '|' || c == '/';
 }
 
 std::optional<Date> validDate(int year, int month, int day) {
@@ -73,9 +77,12 @@ std::string lowered(std::string_view text) {
 
 std::string dateFormName(DateForm form) {
   switch (form) {
-    case DateForm::MonthDayYear: return "M/D/YYYY";
-    case DateForm::Iso: return "YYYY-MM-DD";
-    case DateForm::Automatic: break;
+    case DateForm::MonthDayYear:
+      return "M/D/YYYY";
+    case DateForm::Iso:
+      return "YYYY-MM-DD";
+    case DateForm::Automatic:
+      break;
   }
   return "automatic";
 }
@@ -94,9 +101,12 @@ std::optional<Date> readDate(std::string_view cell, DateForm form) {
   const std::size_t blank = text.find_first_of(" T");
   if (blank != std::string_view::npos && blank >= 8) text = text.substr(0, blank);
   switch (form) {
-    case DateForm::Iso: return readIso(text);
-    case DateForm::MonthDayYear: return readMonthDayYear(text);
-    case DateForm::Automatic: break;
+    case DateForm::Iso:
+      return readIso(text);
+    case DateForm::MonthDayYear:
+      return readMonthDayYear(text);
+    case DateForm::Automatic:
+      break;
   }
   if (text.find('-') != std::string_view::npos) return readIso(text);
   return readMonthDayYear(text);
@@ -144,7 +154,8 @@ std::optional<std::vector<int>> readStraight(std::string_view cell, int digits) 
 std::optional<DrawingOfDay> readDrawingOfDay(std::string_view cell) {
   std::string word;
   for (char c : trimmed(cell))
-    if (std::isalpha(static_cast<unsigned char>(c))) word.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    if (std::isalpha(static_cast<unsigned char>(c)))
+      word.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   if (word == "d" || word == "m" || word == "mid" || word == "midday" || word == "day" || word == "noon" ||
       word == "md")
     return DrawingOfDay::Midday;

@@ -10,13 +10,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(const fs::path& file) { return "\"" + file.string() + "\""; }
+std::string quoted(const fs::path& file) {
+  return "\"" + file.string() + "\"";
+}
 constexpr std::size_t kBatch = 8192;
 
 }  // namespace
 
-StoreStatus planImport(const HistoryStore& store, const fs::path& file, const ImportLayout& layout, Date today,
-                       ImportPlan& plan, const ImportPlan::Progress& progress) {
+StoreStatus planImport(const HistoryStore& store, const fs::path& file, const ImportLayout& layout,
+                       Date today, ImportPlan& plan, const ImportPlan::Progress& progress) {
   std::string error;
   if (!plan.read(store.profile(), file, layout, today, progress, error))
     return StoreStatus::failure(StoreErrorKind::Io, error);
@@ -57,7 +59,8 @@ StoreStatus writeImport(HistoryStore& store, const ImportPlan& plan, const Impor
                                     "The history file " + quoted(store.databasePath()) +
                                         " changed while the import was being checked. Nothing was imported; "
                                         "run the import again.");
-    const StoreResult<bool> inOrder = store.appendKeepsDateOrder(db, expandDrawing(profile, drawings.front()));
+    const StoreResult<bool> inOrder =
+        store.appendKeepsDateOrder(db, expandDrawing(profile, drawings.front()));
     if (!inOrder.ok()) return inOrder.status();
 
     std::vector<DrawRecord> batch;
@@ -100,8 +103,9 @@ StoreStatus exportHistory(const HistoryStore& store, const fs::path& file, std::
   partial += ".partial";
   std::FILE* out = std::fopen(partial.c_str(), "wb");
   if (!out)
-    return StoreStatus::failure(StoreErrorKind::ReadOnly, "The file " + quoted(file) + " could not be written (" +
-                                                               std::strerror(errno) + ").");
+    return StoreStatus::failure(
+        StoreErrorKind::ReadOnly,
+        "The file " + quoted(file) + " could not be written (" + std::strerror(errno) + ").");
   const GameProfile& profile = store.profile();
   std::int64_t count = 0;
   bool ok = std::fprintf(out, "%s\n", exportHeader(profile).c_str()) > 0;
@@ -117,8 +121,8 @@ StoreStatus exportHistory(const HistoryStore& store, const fs::path& file, std::
   if (status) {
     fs::rename(partial, file, ec);
     if (ec)
-      status = StoreStatus::failure(StoreErrorKind::Io,
-                                    "The file " + quoted(file) + " could not be written (" + ec.message() + ").");
+      status = StoreStatus::failure(
+          StoreErrorKind::Io, "The file " + quoted(file) + " could not be written (" + ec.message() + ").");
   }
   if (!status) {
     fs::remove(partial, ec);

@@ -26,7 +26,9 @@ bool isExtraName(const GameProfile& profile, const std::string& name) {
   return !profile.extraBallLabel.empty() && name == lowered(profile.extraBallLabel);
 }
 
-bool isEveningName(const std::string& name) { return containsAny(name, {"eve", "night"}); }
+bool isEveningName(const std::string& name) {
+  return containsAny(name, {"eve", "night"});
+}
 bool isMiddayName(const std::string& name) {
   return !isEveningName(name) && containsAny(name, {"mid", "noon", "day"});
 }
@@ -37,7 +39,8 @@ bool hasLetters(std::string_view text) {
 }
 
 int digitCount(std::string_view text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+  return static_cast<int>(
+      std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
 struct ColumnFacts {
@@ -45,15 +48,19 @@ struct ColumnFacts {
   int dates = 0;
   int isoDates = 0;
   int drawings = 0;
-  int smallNumbers = 0;    // one number 0..99
-  int singleDigits = 0;    // one digit 0..9
-  int straights = 0;       // readable as the digit game's straight number
-  int fullStraights = 0;   // ... with all its digits written
-  int longLists = 0;       // a list of at least ballCount numbers
+  int smallNumbers = 0;   // one number 0..99
+  int singleDigits = 0;   // one digit 0..9
+  int straights = 0;      // readable as the digit game's straight number
+  int fullStraights = 0;  // ... with all its digits written
+  int longLists = 0;      // a list of at least ballCount numbers
 };
 
-bool most(int count, int filled) { return filled > 0 && count * 5 >= filled * 4; }
-bool all(int count, int filled) { return filled > 0 && count == filled; }
+bool most(int count, int filled) {
+  return filled > 0 && count * 5 >= filled * 4;
+}
+bool all(int count, int filled) {
+  return filled > 0 && count == filled;
+}
 
 }  // namespace
 
@@ -61,7 +68,8 @@ bool looksLikeHeader(const std::vector<std::string>& record) {
   const bool hasDate = std::any_of(record.begin(), record.end(), [](const std::string& cell) {
     return readDate(cell, DateForm::Automatic).has_value();
   });
-  return !hasDate && std::any_of(record.begin(), record.end(), [](const std::string& c) { return hasLetters(c); });
+  return !hasDate &&
+         std::any_of(record.begin(), record.end(), [](const std::string& c) { return hasLetters(c); });
 }
 
 ImportLayout detectLayout(const GameProfile& profile, const std::vector<std::vector<std::string>>& records) {
@@ -120,12 +128,14 @@ ImportLayout detectLayout(const GameProfile& profile, const std::vector<std::vec
       }
     std::vector<int> straights;
     for (std::size_t c = 0; c < width; ++c)
-      if (usable(c) && static_cast<int>(c) != layout.drawingColumn && most(facts[c].straights, facts[c].filled) &&
-          facts[c].fullStraights > 0 && profile.ballCount > 1)
+      if (usable(c) && static_cast<int>(c) != layout.drawingColumn &&
+          most(facts[c].straights, facts[c].filled) && facts[c].fullStraights > 0 && profile.ballCount > 1)
         straights.push_back(static_cast<int>(c));
     for (int c : straights) {
-      if (layout.middayColumn < 0 && isMiddayName(names[static_cast<std::size_t>(c)])) layout.middayColumn = c;
-      if (layout.eveningColumn < 0 && isEveningName(names[static_cast<std::size_t>(c)])) layout.eveningColumn = c;
+      if (layout.middayColumn < 0 && isMiddayName(names[static_cast<std::size_t>(c)]))
+        layout.middayColumn = c;
+      if (layout.eveningColumn < 0 && isEveningName(names[static_cast<std::size_t>(c)]))
+        layout.eveningColumn = c;
     }
     if (layout.middayColumn >= 0 && layout.eveningColumn >= 0 && layout.drawingColumn < 0) return layout;
     layout.middayColumn = layout.eveningColumn = -1;
@@ -165,25 +175,28 @@ ImportLayout detectLayout(const GameProfile& profile, const std::vector<std::vec
     layout.numberColumns.assign(numeric.begin(), numeric.begin() + profile.ballCount);
   // Without a named extra column, the figure right after the main numbers.
   if (profile.extraBall != ExtraBall::None && layout.extraColumn < 0) {
-    const int after = layout.listColumn >= 0 ? layout.listColumn
-                                             : (layout.numberColumns.empty() ? -1 : layout.numberColumns.back());
+    const int after = layout.listColumn >= 0
+                          ? layout.listColumn
+                          : (layout.numberColumns.empty() ? -1 : layout.numberColumns.back());
     if (after >= 0 && std::find(numeric.begin(), numeric.end(), after + 1) != numeric.end())
       layout.extraColumn = after + 1;
   }
   return layout;
 }
 
-std::optional<std::string> layoutProblem(const GameProfile& profile, const ImportLayout& layout, int columnCount) {
-  std::vector<int> used{layout.dateColumn, layout.listColumn, layout.extraColumn, layout.drawingColumn,
-                        layout.middayColumn, layout.eveningColumn};
+std::optional<std::string> layoutProblem(const GameProfile& profile, const ImportLayout& layout,
+                                         int columnCount) {
+  std::vector<int> used{layout.dateColumn,    layout.listColumn,   layout.extraColumn,
+                        layout.drawingColumn, layout.middayColumn, layout.eveningColumn};
   used.insert(used.end(), layout.numberColumns.begin(), layout.numberColumns.end());
   for (int c : used)
-    if (c >= columnCount) return "column " + std::to_string(c + 1) + " does not exist (the file has " +
-                                 std::to_string(columnCount) + " columns)";
+    if (c >= columnCount)
+      return "column " + std::to_string(c + 1) + " does not exist (the file has " +
+             std::to_string(columnCount) + " columns)";
   if (layout.dateColumn < 0) return std::string("no column holds readable dates: choose the date column");
   const bool pair = layout.middayColumn >= 0 || layout.eveningColumn >= 0;
-  const bool numbers = layout.listColumn >= 0 || pair ||
-                       static_cast<int>(layout.numberColumns.size()) == profile.ballCount;
+  const bool numbers =
+      layout.listColumn >= 0 || pair || static_cast<int>(layout.numberColumns.size()) == profile.ballCount;
   if (!numbers) {
     if (!layout.numberColumns.empty())
       return std::to_string(profile.ballCount) + " number columns are needed, " +
@@ -191,8 +204,9 @@ std::optional<std::string> layoutProblem(const GameProfile& profile, const Impor
     return std::string("no column holds the numbers: choose the number columns or a column with all numbers");
   }
   if (profile.isDigit() && !pair && layout.drawingColumn < 0 && !layout.fixedDrawing)
-    return std::string("no column tells the midday and evening drawings apart: choose it, or say which drawing "
-                       "every row is");
+    return std::string(
+        "no column tells the midday and evening drawings apart: choose it, or say which drawing "
+        "every row is");
   if (profile.isLotto() && pair) return std::string("midday and evening columns are for digit games");
   return std::nullopt;
 }
@@ -242,9 +256,11 @@ std::string layoutToText(const ImportLayout& layout) {
   std::ostringstream out;
   out << "header=" << (layout.hasHeader ? 1 : 0) << ";date=" << layout.dateColumn
       << ";form=" << static_cast<int>(layout.dateForm) << ";numbers=";
-  for (std::size_t i = 0; i < layout.numberColumns.size(); ++i) out << (i ? "," : "") << layout.numberColumns[i];
-  out << ";list=" << layout.listColumn << ";extra=" << layout.extraColumn << ";drawing=" << layout.drawingColumn
-      << ";midday=" << layout.middayColumn << ";evening=" << layout.eveningColumn
+  for (std::size_t i = 0; i < layout.numberColumns.size(); ++i)
+    out << (i ? "," : "") << layout.numberColumns[i];
+  out << ";list=" << layout.listColumn << ";extra=" << layout.extraColumn
+      << ";drawing=" << layout.drawingColumn << ";midday=" << layout.middayColumn
+      << ";evening=" << layout.eveningColumn
       << ";fixed=" << (layout.fixedDrawing ? static_cast<int>(*layout.fixedDrawing) : -1);
   return out.str();
 }
@@ -270,7 +286,10 @@ std::optional<ImportLayout> layoutFromText(std::string_view text) {
       std::istringstream list(value);
       std::string part;
       while (std::getline(list, part, ',')) {
-        if (auto n = readNumber(part)) layout.numberColumns.push_back(*n); else return std::nullopt;
+        if (auto n = readNumber(part))
+          layout.numberColumns.push_back(*n);
+        else
+          return std::nullopt;
       }
       ++seen;
       continue;
@@ -278,17 +297,26 @@ std::optional<ImportLayout> layoutFromText(std::string_view text) {
     auto n = number();
     if (!n) return std::nullopt;
     ++seen;
-    if (key == "header") layout.hasHeader = *n != 0;
-    else if (key == "date") layout.dateColumn = *n;
-    else if (key == "form" && *n >= 0 && *n <= 2) layout.dateForm = static_cast<DateForm>(*n);
-    else if (key == "list") layout.listColumn = *n;
-    else if (key == "extra") layout.extraColumn = *n;
-    else if (key == "drawing") layout.drawingColumn = *n;
-    else if (key == "midday") layout.middayColumn = *n;
-    else if (key == "evening") layout.eveningColumn = *n;
+    if (key == "header")
+      layout.hasHeader = *n != 0;
+    else if (key == "date")
+      layout.dateColumn = *n;
+    else if (key == "form" && *n >= 0 && *n <= 2)
+      layout.dateForm = static_cast<DateForm>(*n);
+    else if (key == "list")
+      layout.listColumn = *n;
+    else if (key == "extra")
+      layout.extraColumn = *n;
+    else if (key == "drawing")
+      layout.drawingColumn = *n;
+    else if (key == "midday")
+      layout.middayColumn = *n;
+    else if (key == "evening")
+      layout.eveningColumn = *n;
     else if (key == "fixed") {
       if (*n >= 0) layout.fixedDrawing = static_cast<DrawingOfDay>(*n);
-    } else return std::nullopt;
+    } else
+      return std::nullopt;
   }
   if (seen < 10) return std::nullopt;
   return layout;

@@ -43,7 +43,8 @@ bool looksLikeHeader(const std::vector<std::string>& record);
 // Guesses the layout from the first record (header or data) and up to a few
 // dozen data rows. Columns it cannot tell stay -1; layoutProblem() says what
 // is still missing.
-ImportLayout detectLayout(const GameProfile& profile, const std::vector<std::vector<std::string>>& firstRecords);
+ImportLayout detectLayout(const GameProfile& profile,
+                          const std::vector<std::vector<std::string>>& firstRecords);
 
 // What keeps a layout from being read, or nothing when it is complete:
 // "no date column", "no numbers", ...; `columnCount` is the file's width.

@@ -17,7 +17,9 @@ const std::string kDash = "\xE2\x80\x93";
 const std::string kLongDash = "\xE2\x80\x94";
 constexpr int kBits = 6;
 
-std::string quoted(const fs::path& file) { return "\"" + file.string() + "\""; }
+std::string quoted(const fs::path& file) {
+  return "\"" + file.string() + "\"";
+}
 
 std::string count(std::int64_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -41,7 +43,8 @@ CompactDrawing compactDrawing(const GameProfile& profile, const DrawRecord& reco
   int shift = 0;
   for (int c = 1; c <= profile.storedBallCount(); ++c, shift += kBits)
     d.numbers |= static_cast<std::uint64_t>(record.ball(c) & 63) << shift;
-  if (profile.hasSeparateExtraBall()) d.numbers |= static_cast<std::uint64_t>(record.zentaraBall & 63) << shift;
+  if (profile.hasSeparateExtraBall())
+    d.numbers |= static_cast<std::uint64_t>(record.zentaraBall & 63) << shift;
   if (profile.isDigit() && isEveningInstance(record.instance)) d.numbers |= CompactDrawing::kEveningBit;
   return d;
 }
@@ -113,7 +116,8 @@ std::string reportText(const ImportReport& report, bool written) {
   for (const std::string& line : reportSummary(report, written)) text += line + "\n";
   for (const RefusalGroup& g : report.groups) {
     text += "\n" + g.reason + ":\n";
-    for (const RefusedRow& row : g.rows) text += "  line " + std::to_string(row.line) + ": " + row.text + "\n";
+    for (const RefusedRow& row : g.rows)
+      text += "  line " + std::to_string(row.line) + ": " + row.text + "\n";
     if (g.rows.size() < g.lines.size())
       text += "  (" + std::to_string(g.lines.size() - g.rows.size()) + " more, without their text)\n";
   }
@@ -143,7 +147,8 @@ std::vector<std::vector<std::string>> readFirstRecords(const fs::path& file, std
 }
 
 void ImportPlan::refuse(const std::string& reason, std::int64_t line, const std::string& text) {
-  auto it = std::find_if(refusals_.begin(), refusals_.end(), [&](const RefusalGroup& g) { return g.reason == reason; });
+  auto it = std::find_if(refusals_.begin(), refusals_.end(),
+                         [&](const RefusalGroup& g) { return g.reason == reason; });
   if (it == refusals_.end()) {
     refusals_.push_back({reason, {}, {}});
     it = refusals_.end() - 1;
@@ -155,8 +160,8 @@ void ImportPlan::refuse(const std::string& reason, std::int64_t line, const std:
   }
 }
 
-bool ImportPlan::read(const GameProfile& profile, const fs::path& file, const ImportLayout& layout, Date today,
-                      const Progress& progress, std::string& error) {
+bool ImportPlan::read(const GameProfile& profile, const fs::path& file, const ImportLayout& layout,
+                      Date today, const Progress& progress, std::string& error) {
   profile_ = &profile;
   report_ = ImportReport{};
   report_.file = file.string();
@@ -237,7 +242,8 @@ bool ImportPlan::read(const GameProfile& profile, const fs::path& file, const Im
 
 std::optional<std::pair<Date, Date>> ImportPlan::dateSpan() const {
   if (drawings_.empty()) return std::nullopt;
-  return std::pair{Date{std::chrono::days{drawings_.front().day}}, Date{std::chrono::days{drawings_.back().day}}};
+  return std::pair{Date{std::chrono::days{drawings_.front().day}},
+                   Date{std::chrono::days{drawings_.back().day}}};
 }
 
 void ImportPlan::classify(std::vector<CompactDrawing> stored) {
@@ -267,8 +273,8 @@ void ImportPlan::classify(std::vector<CompactDrawing> stored) {
           ++report_.alreadyThere;
         } else {
           refuse(storedOther, read[k].line,
-                 drawingLine(profile, expandDrawing(profile, read[k])) + " (stored: " +
-                     drawingText(profile, held) + ")");
+                 drawingLine(profile, expandDrawing(profile, read[k])) +
+                     " (stored: " + drawingText(profile, held) + ")");
         }
       }
     } else {
@@ -293,10 +299,12 @@ void ImportPlan::classify(std::vector<CompactDrawing> stored) {
   keptTexts_ = readingTexts;
   for (RefusalGroup& g : report_.groups) {
     std::sort(g.lines.begin(), g.lines.end());
-    std::sort(g.rows.begin(), g.rows.end(), [](const RefusedRow& a, const RefusedRow& b) { return a.line < b.line; });
+    std::sort(g.rows.begin(), g.rows.end(),
+              [](const RefusedRow& a, const RefusedRow& b) { return a.line < b.line; });
   }
-  std::stable_sort(report_.groups.begin(), report_.groups.end(),
-                   [](const RefusalGroup& a, const RefusalGroup& b) { return a.lines.front() < b.lines.front(); });
+  std::stable_sort(
+      report_.groups.begin(), report_.groups.end(),
+      [](const RefusalGroup& a, const RefusalGroup& b) { return a.lines.front() < b.lines.front(); });
 }
 
 }  // namespace quinova

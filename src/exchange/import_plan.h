@@ -54,10 +54,10 @@ struct ImportReport {
   std::vector<std::string> layout;  // describeLayout()
   std::int64_t rowsRead = 0;        // data rows, the header not counted
   std::int64_t toAdd = 0;
-  std::int64_t alreadyThere = 0;    // stored with the same numbers
-  std::int64_t repeatedInFile = 0;  // the same drawing given again further on
-  std::int64_t outsideDates = 0;    // skipped by the chosen from / to
-  std::vector<RefusalGroup> groups; // by first line
+  std::int64_t alreadyThere = 0;     // stored with the same numbers
+  std::int64_t repeatedInFile = 0;   // the same drawing given again further on
+  std::int64_t outsideDates = 0;     // skipped by the chosen from / to
+  std::vector<RefusalGroup> groups;  // by first line
 
   std::int64_t refusedRows() const;
 };

@@ -15,7 +15,9 @@ std::string_view cellAt(const std::vector<std::string>& fields, int column) {
   return trimmed(fields[static_cast<std::size_t>(column)]);
 }
 
-RowDrawing refused(std::string reason) { return {RowDrawing::Kind::Refused, {}, std::move(reason)}; }
+RowDrawing refused(std::string reason) {
+  return {RowDrawing::Kind::Refused, {}, std::move(reason)};
+}
 
 // The main numbers (and the extra ball where the game has one) of a lotto row.
 std::optional<std::vector<int>> lottoNumbers(const GameProfile& profile, const ImportLayout& layout,

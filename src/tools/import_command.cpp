@@ -59,16 +59,18 @@ bool applyChoices(const GameProfile& profile, const ParsedOptions& options, cons
       layout.numberColumns.push_back(*c);
     }
   }
-  for (auto [name, target] : {std::pair{"list", &layout.listColumn}, std::pair{"extra", &layout.extraColumn},
-                              std::pair{"drawing", &layout.drawingColumn}, std::pair{"midday", &layout.middayColumn},
-                              std::pair{"evening", &layout.eveningColumn}}) {
+  for (auto [name, target] :
+       {std::pair{"list", &layout.listColumn}, std::pair{"extra", &layout.extraColumn},
+        std::pair{"drawing", &layout.drawingColumn}, std::pair{"midday", &layout.middayColumn},
+        std::pair{"evening", &layout.eveningColumn}}) {
     if (auto text = options.value(name)) {
       auto c = column(*text);
       if (!c) return false;
       *target = *c;
     }
   }
-  if ((options.value("midday") || options.value("evening")) && !options.value("drawing")) layout.drawingColumn = -1;
+  if ((options.value("midday") || options.value("evening")) && !options.value("drawing"))
+    layout.drawingColumn = -1;
   if (auto text = options.value("every-row")) {
     auto which = readDrawingOfDay(*text);
     if (!which) {
@@ -97,14 +99,16 @@ int importCommand(const Arguments& args) {
   ParsedOptions options;
   std::string error;
   if (!parseOptions(args,
-                    {"folder", "from", "to", "report", "date", "date-form", "numbers", "list", "extra", "drawing",
-                     "midday", "evening", "every-row"},
+                    {"folder", "from", "to", "report", "date", "date-form", "numbers", "list", "extra",
+                     "drawing", "midday", "evening", "every-row"},
                     {"dry-run", "strict", "no-header"}, options, error))
     return fail(error);
-  if (options.positional.size() != 2) return fail("import needs GAME and FILE (quinova-history import GAME FILE)");
+  if (options.positional.size() != 2)
+    return fail("import needs GAME and FILE (quinova-history import GAME FILE)");
   const GameProfile* profile = profileByName(options.positional[0]);
   if (!profile)
-    return fail("unknown game '" + options.positional[0] + "' (zentarix, hexavix, pentavix, ternavix, tetravix)");
+    return fail("unknown game '" + options.positional[0] +
+                "' (zentarix, hexavix, pentavix, ternavix, tetravix)");
   const std::string file = options.positional[1];
 
   const auto first = readFirstRecords(file, 61, error);

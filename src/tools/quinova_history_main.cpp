@@ -26,8 +26,9 @@ const ToolCommand kCommands[] = {
 int usage(std::FILE* out) {
   std::fprintf(out, "usage: quinova-history SUBCOMMAND ...\n");
   for (const ToolCommand& command : kCommands) std::fprintf(out, "  %s %s\n", command.name, command.usage);
-  std::fprintf(out, "GAME: zentarix, hexavix, pentavix, ternavix or tetravix. COL: a column's header name or "
-                    "its number (1 = first).\n");
+  std::fprintf(out,
+               "GAME: zentarix, hexavix, pentavix, ternavix or tetravix. COL: a column's header name or "
+               "its number (1 = first).\n");
   return out == stdout ? kExitDone : kExitError;
 }
 

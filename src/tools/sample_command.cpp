@@ -2,6 +2,8 @@
 
 namespace quinova::tool {
 
-int sampleCommand(const Arguments& args) { return runSampleWriter("quinova-history sample", args, kExitError); }
+int sampleCommand(const Arguments& args) {
+  return runSampleWriter("quinova-history sample", args, kExitError);
+}
 
 }  // namespace quinova::tool

@@ -19,7 +19,8 @@ int runSampleWriter(const char* program, const Arguments& args, int writeFailure
   }
   const GameProfile* profile = profileByName(args[0]);
   if (!profile) {
-    std::fprintf(stderr, "unknown game '%s' (zentarix, hexavix, pentavix, ternavix, tetravix)\n", args[0].c_str());
+    std::fprintf(stderr, "unknown game '%s' (zentarix, hexavix, pentavix, ternavix, tetravix)\n",
+                 args[0].c_str());
     return 2;
   }
   const Date today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
@@ -41,7 +42,8 @@ int runSampleWriter(const char* program, const Arguments& args, int writeFailure
     }
     to = *parsed;
   }
-  const std::uint64_t seed = args.size() > 4 ? std::strtoull(args[4].c_str(), nullptr, 10) : RandomSource::clockSeed();
+  const std::uint64_t seed =
+      args.size() > 4 ? std::strtoull(args[4].c_str(), nullptr, 10) : RandomSource::clockSeed();
   const std::int64_t maxCount = args.size() > 5 ? std::strtoll(args[5].c_str(), nullptr, 10) : 0;
 
   std::int64_t written = 0;

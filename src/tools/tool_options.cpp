@@ -12,8 +12,8 @@ std::optional<std::string> ParsedOptions::value(const std::string& name) const {
   return it->second;
 }
 
-bool parseOptions(const Arguments& args, const std::set<std::string>& valued, const std::set<std::string>& alone,
-                  ParsedOptions& parsed, std::string& error) {
+bool parseOptions(const Arguments& args, const std::set<std::string>& valued,
+                  const std::set<std::string>& alone, ParsedOptions& parsed, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
     if (word.rfind("--", 0) != 0 || word.size() == 2) {
@@ -45,13 +45,16 @@ bool parseOptions(const Arguments& args, const std::set<std::string>& valued, co
   return true;
 }
 
-std::optional<Date> optionDate(const std::string& text) { return readDate(text, DateForm::Automatic); }
+std::optional<Date> optionDate(const std::string& text) {
+  return readDate(text, DateForm::Automatic);
+}
 
 Date localToday() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return makeDate(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday));
+  return makeDate(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                  static_cast<unsigned>(local.tm_mday));
 }
 
 }  // namespace quinova::tool

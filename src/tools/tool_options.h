@@ -22,8 +22,8 @@ struct ParsedOptions {
 };
 
 // False with `error` set on an unknown option or a missing value.
-bool parseOptions(const Arguments& args, const std::set<std::string>& valued, const std::set<std::string>& alone,
-                  ParsedOptions& parsed, std::string& error);
+bool parseOptions(const Arguments& args, const std::set<std::string>& valued,
+                  const std::set<std::string>& alone, ParsedOptions& parsed, std::string& error);
 
 // YYYY-MM-DD or M/D/YYYY.
 std::optional<Date> optionDate(const std::string& text);

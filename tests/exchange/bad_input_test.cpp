@@ -21,7 +21,9 @@ struct BadInput {
   const char* message;  // part of the message after the file's name
 };
 
-void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadInput& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BadInputs : public ::testing::TestWithParam<BadInput> {};
 

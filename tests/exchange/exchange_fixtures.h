@@ -18,7 +18,9 @@ inline std::filesystem::path exchangeFixture(const std::string& name) {
 }
 
 // Every fixture's dates lie before this day, except those meant to be after it.
-inline Date fixtureToday() { return makeDate(2025, 6, 1); }
+inline Date fixtureToday() {
+  return makeDate(2025, 6, 1);
+}
 
 // The history in stored order; empty when the file does not exist.
 inline std::vector<DrawRecord> storedRows(HistoryStore& store) {

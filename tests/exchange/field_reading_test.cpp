@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "exchange/field_reading.h"
+
+#include <gtest/gtest.h>
 
 namespace quinova {
 namespace {

@@ -36,7 +36,9 @@ ToolRun tool(const std::string& arguments) {
   return run;
 }
 
-std::string quote(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string quote(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
 
 TEST(HistoryTool, RefusedRowsExitOneAndTheRestIsImported) {
   TempFolder folder;
@@ -44,7 +46,8 @@ TEST(HistoryTool, RefusedRowsExitOneAndTheRestIsImported) {
   const ToolRun run = tool("import pentavix " + quote(file) + " --folder " + quote(folder.path()));
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("2 drawings added."), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("1 row: the date is after today \xE2\x80\x94 line 2"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("1 row: the date is after today \xE2\x80\x94 line 2"), std::string::npos)
+      << run.output;
   HistoryStore store(profileFor(GameId::Pentavix), folder.path());
   EXPECT_EQ(storedRows(store).size(), 2u);
 }
@@ -53,7 +56,8 @@ TEST(HistoryTool, StrictAndDryRunWriteNothing) {
   const auto file = exchangeFixture("pentavix_no_header.csv");
   for (const char* option : {"--strict", "--dry-run"}) {
     TempFolder folder;
-    const ToolRun run = tool("import pentavix " + quote(file) + " --folder " + quote(folder.path()) + " " + option);
+    const ToolRun run =
+        tool("import pentavix " + quote(file) + " --folder " + quote(folder.path()) + " " + option);
     EXPECT_EQ(run.exitCode, 1) << option << run.output;
     EXPECT_NE(run.output.find("2 drawings would be added."), std::string::npos) << run.output;
     EXPECT_FALSE(HistoryStore(profileFor(GameId::Pentavix), folder.path()).databaseExists()) << option;
@@ -80,7 +84,7 @@ TEST(HistoryTool, ColumnChoicesByHeaderNameOrNumber) {
   TempFolder folder;
   const auto file = exchangeFixture("digit_games_side_by_side.csv");
   const ToolRun run = tool("import tetravix " + quote(file) + " --folder " + quote(folder.path()) +
-                       " --midday 'evening 4' --evening 4 --date 1 --date-form iso --to 2024-01-08");
+                           " --midday 'evening 4' --evening 4 --date 1 --date-form iso --to 2024-01-08");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   HistoryStore store(profileFor(GameId::Tetravix), folder.path());
   const auto rows = storedRows(store);

@@ -31,7 +31,8 @@ using namespace quinova;
 namespace {
 
 QString fixture(const char* name) {
-  return QDir(qEnvironmentVariable("QUINOVA_TEST_DATA")).absoluteFilePath(QStringLiteral("../exchange/fixtures/") + QLatin1String(name));
+  return QDir(qEnvironmentVariable("QUINOVA_TEST_DATA"))
+      .absoluteFilePath(QStringLiteral("../exchange/fixtures/") + QLatin1String(name));
 }
 
 void saveShot(QWidget* widget, const QString& name) {
@@ -104,7 +105,8 @@ class ImportDialogTest : public QObject {
     // incomplete; every row as the evening drawing completes it again.
     auto* drawing = child<QComboBox>(&dialog, "cboImportDrawingColumn");
     drawing->setCurrentIndex(drawing->findData(-1));
-    QVERIFY(child<QLabel>(&dialog, "lblImportProblem")->text().contains(QStringLiteral("midday and evening")));
+    QVERIFY(
+        child<QLabel>(&dialog, "lblImportProblem")->text().contains(QStringLiteral("midday and evening")));
     QVERIFY(!child<QPushButton>(&dialog, "btnImportCheck")->isEnabled());
     auto* every = child<QComboBox>(&dialog, "cboImportEveryRow");
     every->setCurrentIndex(every->findData(static_cast<int>(DrawingOfDay::Evening)));
@@ -140,7 +142,9 @@ class ImportDialogTest : public QObject {
     QCOMPARE(imported.count(), 1);
     QCOMPARE(storedCount(profile, folder.path()), std::size_t{3});
     QVERIFY(fakes.prompts->texts().contains(QStringLiteral("3 drawings were added to the history.")));
-    QVERIFY(child<QPlainTextEdit>(&dialog, "txtImportReport")->toPlainText().contains(QStringLiteral("3 drawings added.")));
+    QVERIFY(child<QPlainTextEdit>(&dialog, "txtImportReport")
+                ->toPlainText()
+                .contains(QStringLiteral("3 drawings added.")));
     QVERIFY(!importButton->isEnabled());
     saveShot(&dialog, QStringLiteral("import-dialog-done"));
 
@@ -155,14 +159,17 @@ class ImportDialogTest : public QObject {
     auto services = fakes.take();
     ImportDialog dialog(profileFor(GameId::Pentavix), folder.path(), *services, fixture("binary.csv"));
     QVERIFY(!dialog.fileReadable());
-    QVERIFY(child<QLabel>(&dialog, "lblImportProblem")->text().contains(QStringLiteral("is not a CSV text file")));
+    QVERIFY(child<QLabel>(&dialog, "lblImportProblem")
+                ->text()
+                .contains(QStringLiteral("is not a CSV text file")));
     QVERIFY(!child<QPushButton>(&dialog, "btnImportCheck")->isEnabled());
   }
 
   void historyMenuOpensImportAndExport() {
     const GameProfile& profile = profileFor(GameId::Zentarix);
     testing::TempFolder folder;
-    testing::writeHistory(profile, folder.path(), {testing::lottoRow(makeDate(2024, 1, 2), {1, 2, 3, 4, 5}, 6)});
+    testing::writeHistory(profile, folder.path(),
+                          {testing::lottoRow(makeDate(2024, 1, 2), {1, 2, 3, 4, 5}, 6)});
     testing::FakeServices fakes;
     auto files = std::make_unique<FakeFiles>();
     FakeFiles* fakeFiles = files.get();

@@ -26,8 +26,9 @@ TEST(ImportKill, KilledWriterLeavesTheHistoryAsItWasOrFullyImported) {
   const GameProfile& profile = profileFor(GameId::Tetravix);
   TempFolder source;
   std::int64_t fileRows = 0;
-  ASSERT_TRUE(writeSyntheticHistory(profile, source.path(), makeDate(1900, 1, 1), makeDate(1999, 12, 31), 5, 0,
-                                    &fileRows).ok());
+  ASSERT_TRUE(writeSyntheticHistory(profile, source.path(), makeDate(1900, 1, 1), makeDate(1999, 12, 31), 5,
+                                    0, &fileRows)
+                  .ok());
   const fs::path csv = source.path() / "large.csv";
   ASSERT_TRUE(exportHistory(HistoryStore(profile, source.path()), csv, std::nullopt, std::nullopt).ok());
 
@@ -47,8 +48,8 @@ TEST(ImportKill, KilledWriterLeavesTheHistoryAsItWasOrFullyImported) {
       HistoryStore writer(profile, folder.path());
       std::string error;
       ImportPlan plan;
-      StoreStatus status =
-          planImport(writer, csv, detectLayout(profile, readFirstRecords(csv, 61, error)), fixtureToday(), plan);
+      StoreStatus status = planImport(writer, csv, detectLayout(profile, readFirstRecords(csv, 61, error)),
+                                      fixtureToday(), plan);
       if (status) status = writeImport(writer, plan);
       _exit(status ? 0 : 3);
     }

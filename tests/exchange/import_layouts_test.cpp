@@ -23,7 +23,7 @@ struct LayoutCase {
   const char* name;
   GameId game;
   const char* file;
-  std::vector<DrawRecord> stored;  // the history before the import
+  std::vector<DrawRecord> stored;             // the history before the import
   std::function<void(ImportLayout&)> choose;  // the user's corrections
   std::int64_t toAdd;
   std::int64_t alreadyThere;
@@ -34,63 +34,154 @@ struct LayoutCase {
   std::vector<std::string> firstStored;  // exportLine of the first stored drawings afterwards
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const std::vector<LayoutCase>& cases() {
   static const std::vector<LayoutCase> all{
-      {"QuotedCrLfWithByteOrderMarkAndDigitPerColumn", GameId::Tetravix, "tetravix_quoted_crlf.csv", {}, {}, 3, 0, 0, 0,
+      {"QuotedCrLfWithByteOrderMarkAndDigitPerColumn",
+       GameId::Tetravix,
+       "tetravix_quoted_crlf.csv",
+       {},
+       {},
+       3,
+       0,
+       0,
+       0,
        {"3 drawings would be added.", "2 rows refused:", "  1 row: a digit is missing \xE2\x80\x94 line 5",
         "  1 row: the drawing (midday or evening) cannot be read \xE2\x80\x94 line 6"},
        {"2024-01-02,Midday,0174", "2024-01-02,Evening,9473", "2024-01-03,Midday,5555"}},
-      {"SpaceListNewestFirstWithRefusals", GameId::Zentarix, "zentarix_space_list.csv", {}, {}, 3, 0, 1, 0,
+      {"SpaceListNewestFirstWithRefusals",
+       GameId::Zentarix,
+       "zentarix_space_list.csv",
+       {},
+       {},
+       3,
+       0,
+       1,
+       0,
        {"3 drawings would be added.", "1 row repeats a drawing given earlier in the file.", "6 rows refused:",
-        "  2 rows: 56 is outside 1\xE2\x80\x93" "52 \xE2\x80\x94 lines 4\xE2\x80\x93" "5",
+        "  2 rows: 56 is outside 1\xE2\x80\x93"
+        "52 \xE2\x80\x94 lines 4\xE2\x80\x93"
+        "5",
         "  1 row: Monday is not a drawing day of Zentara \xE2\x80\x94 line 6",
-        "  2 rows: another row of the file gives other numbers for that drawing \xE2\x80\x94 lines 9\xE2\x80\x93" "10",
+        "  2 rows: another row of the file gives other numbers for that drawing \xE2\x80\x94 lines "
+        "9\xE2\x80\x93"
+        "10",
         "  1 row: the same number appears twice \xE2\x80\x94 line 11"},
        {"2024-01-05,10,11,12,13,14,15", "2024-01-16,5,9,12,33,41,12", "2024-01-19,20,36,37,48,51,7"}},
-      {"AlreadyStoredAndConflictWithTheHistory", GameId::Zentarix, "zentarix_space_list.csv",
-       {lottoRow(makeDate(2024, 1, 16), {5, 9, 12, 33, 41}, 12), lottoRow(makeDate(2024, 1, 19), {1, 2, 3, 4, 5}, 6)},
-       {}, 1, 1, 1, 0,
+      {"AlreadyStoredAndConflictWithTheHistory",
+       GameId::Zentarix,
+       "zentarix_space_list.csv",
+       {lottoRow(makeDate(2024, 1, 16), {5, 9, 12, 33, 41}, 12),
+        lottoRow(makeDate(2024, 1, 19), {1, 2, 3, 4, 5}, 6)},
+       {},
+       1,
+       1,
+       1,
+       0,
        {"1 drawing would be added.", "1 drawing is already in the history.",
-        "1 row repeats a drawing given earlier in the file.", "7 rows refused:",
-        "  1 row: another drawing is stored for that date \xE2\x80\x94 line 2",
-        "  2 rows: 56 is outside 1\xE2\x80\x93" "52 \xE2\x80\x94 lines 4\xE2\x80\x93" "5",
+        "1 row repeats a drawing given earlier in the file.",
+        "7 rows refused:", "  1 row: another drawing is stored for that date \xE2\x80\x94 line 2",
+        "  2 rows: 56 is outside 1\xE2\x80\x93"
+        "52 \xE2\x80\x94 lines 4\xE2\x80\x93"
+        "5",
         "  1 row: Monday is not a drawing day of Zentara \xE2\x80\x94 line 6",
-        "  2 rows: another row of the file gives other numbers for that drawing \xE2\x80\x94 lines 9\xE2\x80\x93" "10",
+        "  2 rows: another row of the file gives other numbers for that drawing \xE2\x80\x94 lines "
+        "9\xE2\x80\x93"
+        "10",
         "  1 row: the same number appears twice \xE2\x80\x94 line 11"},
        {"2024-01-05,10,11,12,13,14,15", "2024-01-16,5,9,12,33,41,12", "2024-01-19,1,2,3,4,5,6"}},
-      {"BracketListWithBonusColumn", GameId::Hexavix, "hexavix_bracket_list.csv", {}, {}, 2, 0, 0, 0,
+      {"BracketListWithBonusColumn",
+       GameId::Hexavix,
+       "hexavix_bracket_list.csv",
+       {},
+       {},
+       2,
+       0,
+       0,
+       0,
        {"2 drawings would be added.", "3 rows refused:",
-        "  1 row: Bonus Ball 60 is outside 1\xE2\x80\x93" "59 \xE2\x80\x94 line 3",
+        "  1 row: Bonus Ball 60 is outside 1\xE2\x80\x93"
+        "59 \xE2\x80\x94 line 3",
         "  1 row: 6 numbers are needed, the row holds 5 \xE2\x80\x94 line 4",
         "  1 row: the same number appears twice \xE2\x80\x94 line 5"},
        {"2024-01-03,22,31,47,52,55,59,1", "2024-01-17,7,8,9,10,11,12,13"}},
-      {"DroppedLeadingZerosAndLetterInstances", GameId::Ternavix, "ternavix_dropped_zeros.csv", {}, {}, 3, 0, 0, 0,
-       {"3 drawings would be added.", "2 rows refused:",
-        "  1 row: there is no midday drawing on Saturday \xE2\x80\x94 line 4",
+      {"DroppedLeadingZerosAndLetterInstances",
+       GameId::Ternavix,
+       "ternavix_dropped_zeros.csv",
+       {},
+       {},
+       3,
+       0,
+       0,
+       0,
+       {"3 drawings would be added.",
+        "2 rows refused:", "  1 row: there is no midday drawing on Saturday \xE2\x80\x94 line 4",
         "  1 row: not a 3-digit number \xE2\x80\x94 line 5"},
        {"2024-01-05,Midday,040", "2024-01-05,Evening,007", "2024-01-07,Evening,999"}},
-      {"MiddayAndEveningColumnsInOneRow", GameId::Ternavix, "ternavix_midday_evening_pair.csv", {}, {}, 5, 0, 0, 0,
-       {"5 drawings would be added.", "1 row refused:",
-        "  1 row: there is no midday drawing on Sunday \xE2\x80\x94 line 4"},
+      {"MiddayAndEveningColumnsInOneRow",
+       GameId::Ternavix,
+       "ternavix_midday_evening_pair.csv",
+       {},
+       {},
+       5,
+       0,
+       0,
+       0,
+       {"5 drawings would be added.",
+        "1 row refused:", "  1 row: there is no midday drawing on Sunday \xE2\x80\x94 line 4"},
        {"2024-01-05,Midday,123", "2024-01-05,Evening,456", "2024-01-06,Evening,789", "2024-01-07,Evening,222",
         "2024-01-08,Midday,005"}},
-      {"SideBySideTheThreeDigitGame", GameId::Ternavix, "digit_games_side_by_side.csv", {}, {}, 6, 0, 0, 0,
+      {"SideBySideTheThreeDigitGame",
+       GameId::Ternavix,
+       "digit_games_side_by_side.csv",
+       {},
+       {},
+       6,
+       0,
+       0,
+       0,
        {"6 drawings would be added.", "No row refused."},
-       {"2024-01-08,Midday,123", "2024-01-08,Evening,456", "2024-01-09,Midday,007", "2024-01-09,Evening,089"}},
-      {"SideBySideTheFourDigitGame", GameId::Tetravix, "digit_games_side_by_side.csv", {}, {}, 6, 0, 0, 0,
+       {"2024-01-08,Midday,123", "2024-01-08,Evening,456", "2024-01-09,Midday,007",
+        "2024-01-09,Evening,089"}},
+      {"SideBySideTheFourDigitGame",
+       GameId::Tetravix,
+       "digit_games_side_by_side.csv",
+       {},
+       {},
+       6,
+       0,
+       0,
+       0,
        {"6 drawings would be added.", "No row refused."},
        {"2024-01-08,Midday,1234", "2024-01-08,Evening,5678", "2024-01-09,Midday,0001"}},
-      {"UserPicksTheOtherGamesColumnsAndADateRange", GameId::Tetravix, "digit_games_side_by_side.csv", {},
+      {"UserPicksTheOtherGamesColumnsAndADateRange",
+       GameId::Tetravix,
+       "digit_games_side_by_side.csv",
+       {},
        [](ImportLayout& layout) {
          std::swap(layout.middayColumn, layout.eveningColumn);
          layout.from = makeDate(2024, 1, 9);
        },
-       4, 0, 0, 1, {"4 drawings would be added.", "1 row is outside the chosen dates.", "No row refused."},
+       4,
+       0,
+       0,
+       1,
+       {"4 drawings would be added.", "1 row is outside the chosen dates.", "No row refused."},
        {"2024-01-09,Midday,9999", "2024-01-09,Evening,0001"}},
-      {"NoHeaderExtraFiguresFutureAndBlankCells", GameId::Pentavix, "pentavix_no_header.csv", {}, {}, 2, 0, 0, 0,
-       {"2 drawings would be added.", "2 rows refused:", "  1 row: the date is after today \xE2\x80\x94 line 2",
+      {"NoHeaderExtraFiguresFutureAndBlankCells",
+       GameId::Pentavix,
+       "pentavix_no_header.csv",
+       {},
+       {},
+       2,
+       0,
+       0,
+       0,
+       {"2 drawings would be added.",
+        "2 rows refused:", "  1 row: the date is after today \xE2\x80\x94 line 2",
         "  1 row: a number is missing \xE2\x80\x94 line 3"},
        {"2024-01-01,1,2,3,4,5", "2024-01-03,5,4,3,2,1"}},
   };
@@ -149,19 +240,25 @@ TEST(ImportReportText, RefusedRowsAreListedWithTheirLineAndText) {
   std::string error;
   const auto file = exchangeFixture("zentarix_space_list.csv");
   ImportPlan plan;
-  ASSERT_TRUE(planImport(store, file, detectLayout(profile, readFirstRecords(file, 61, error)), fixtureToday(), plan).ok());
+  ASSERT_TRUE(
+      planImport(store, file, detectLayout(profile, readFirstRecords(file, 61, error)), fixtureToday(), plan)
+          .ok());
   const std::string text = reportText(plan.report(), false);
-  EXPECT_NE(text.find("56 is outside 1\xE2\x80\x93" "52:\n  line 4: 01/12/2024,1 2 56 4 5,3,2\n  line 5: 01/09/2024,1 2 3 4 56,3,2\n"),
+  EXPECT_NE(text.find("56 is outside 1\xE2\x80\x93"
+                      "52:\n  line 4: 01/12/2024,1 2 56 4 5,3,2\n  line 5: 01/09/2024,1 2 3 4 56,3,2\n"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("  line 10: 2024-01-02 1-2-3-4-7 ZB-6\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("  numbers: column 2 \"Winning Numbers\"\n  ZB: column 3 \"Zentara Ball\"\n"), std::string::npos)
+  EXPECT_NE(text.find("  numbers: column 2 \"Winning Numbers\"\n  ZB: column 3 \"Zentara Ball\"\n"),
+            std::string::npos)
       << text;
 }
 
 TEST(ImportReportText, LineRangesAreJoinedAndLongListsShortened) {
   EXPECT_EQ(lineRanges({7}), "line 7");
-  EXPECT_EQ(lineRanges({3, 7, 8, 9, 12}), "lines 3, 7\xE2\x80\x93" "9, 12");
+  EXPECT_EQ(lineRanges({3, 7, 8, 9, 12}),
+            "lines 3, 7\xE2\x80\x93"
+            "9, 12");
   std::vector<std::int64_t> scattered;
   for (int i = 0; i < 20; ++i) scattered.push_back(i * 3);
   const std::string text = lineRanges(scattered);

@@ -42,7 +42,9 @@ TEST_P(RoundTrip, ExportThenImportGivesBackTheSameHistory) {
   const GameProfile& profile = this->profile();
   TempFolder from, to;
   std::int64_t count = 0;
-  ASSERT_TRUE(writeSyntheticHistory(profile, from.path(), makeDate(2023, 1, 1), makeDate(2024, 12, 31), 11, 0, &count).ok());
+  ASSERT_TRUE(
+      writeSyntheticHistory(profile, from.path(), makeDate(2023, 1, 1), makeDate(2024, 12, 31), 11, 0, &count)
+          .ok());
   HistoryStore source(profile, from.path());
   const fs::path exported = from.path() / "history.csv";
   std::int64_t written = 0;
@@ -78,8 +80,8 @@ TEST_P(RoundTrip, ExportThenImportGivesBackTheSameHistory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, RoundTrip,
-                         ::testing::Values(GameId::Zentarix, GameId::Hexavix, GameId::Pentavix, GameId::Ternavix,
-                                           GameId::Tetravix),
+                         ::testing::Values(GameId::Zentarix, GameId::Hexavix, GameId::Pentavix,
+                                           GameId::Ternavix, GameId::Tetravix),
                          testing::gameName);
 
 TEST(Export, DateRangeAndDigitGamesKeepTheirLeadingZeros) {

@@ -13,7 +13,9 @@
 namespace quinova {
 
 namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+  return QString::fromStdString(s);
+}
 }  // namespace
 
 ExportDialog::ExportDialog(const GameProfile& profile, std::filesystem::path folder, Services& services,
@@ -22,9 +24,10 @@ ExportDialog::ExportDialog(const GameProfile& profile, std::filesystem::path fol
   setObjectName(QStringLiteral("ExportDialog"));
   setWindowTitle(QStringLiteral("Export to CSV - ") + qs(profile_.appTitle));
   auto* top = new QVBoxLayout(this);
-  top->addWidget(new QLabel(QStringLiteral("Writes the history in date order, one drawing per row, with a header "
-                                           "and ISO dates."),
-                            this));
+  top->addWidget(
+      new QLabel(QStringLiteral("Writes the history in date order, one drawing per row, with a header "
+                                "and ISO dates."),
+                 this));
   const Date today = services_.clock->today();
   const QDate todayDate(yearOf(today), static_cast<int>(monthOf(today)), static_cast<int>(dayOf(today)));
   auto* range = new QHBoxLayout();

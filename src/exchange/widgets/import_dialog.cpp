@@ -32,7 +32,9 @@ namespace {
 constexpr std::size_t kFirstRecords = 61;
 constexpr int kPreviewRows = 20;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 QDate toQDate(Date date) {
   return QDate(yearOf(date), static_cast<int>(monthOf(date)), static_cast<int>(dayOf(date)));
@@ -109,8 +111,10 @@ void ImportDialog::buildControls() {
   everyRow_ = new QComboBox(this);
   everyRow_->setObjectName(QStringLiteral("cboImportEveryRow"));
   everyRow_->addItem(QStringLiteral("read from a column"), -1);
-  everyRow_->addItem(QStringLiteral("every row is the midday drawing"), static_cast<int>(DrawingOfDay::Midday));
-  everyRow_->addItem(QStringLiteral("every row is the evening drawing"), static_cast<int>(DrawingOfDay::Evening));
+  everyRow_->addItem(QStringLiteral("every row is the midday drawing"),
+                     static_cast<int>(DrawingOfDay::Midday));
+  everyRow_->addItem(QStringLiteral("every row is the evening drawing"),
+                     static_cast<int>(DrawingOfDay::Evening));
   connect(everyRow_, &QComboBox::currentIndexChanged, this, &ImportDialog::readControls);
   middayColumn_ = columnBox("cboImportMiddayColumn", true);
   eveningColumn_ = columnBox("cboImportEveningColumn", true);
@@ -142,7 +146,8 @@ void ImportDialog::buildControls() {
     edit->setDate(toQDate(services_.clock->today()));
     connect(edit, &QDateEdit::dateChanged, this, &ImportDialog::readControls);
   }
-  for (QCheckBox* box : {useFrom_, useTo_}) connect(box, &QCheckBox::toggled, this, &ImportDialog::readControls);
+  for (QCheckBox* box : {useFrom_, useTo_})
+    connect(box, &QCheckBox::toggled, this, &ImportDialog::readControls);
   auto* rangeRow = new QHBoxLayout();
   rangeRow->addWidget(useFrom_);
   rangeRow->addWidget(from_);
@@ -168,7 +173,8 @@ void ImportDialog::buildControls() {
   report_ = new QPlainTextEdit(this);
   report_->setObjectName(QStringLiteral("txtImportReport"));
   report_->setReadOnly(true);
-  report_->setPlaceholderText(QStringLiteral("Press Check to read the whole file and see what would be imported."));
+  report_->setPlaceholderText(
+      QStringLiteral("Press Check to read the whole file and see what would be imported."));
   split->addWidget(report_);
   top->addWidget(split, 1);
 
@@ -241,7 +247,8 @@ void ImportDialog::loadFile() {
 void ImportDialog::showLayout() {
   showing_ = true;
   header_->setChecked(layout_.hasHeader);
-  for (QComboBox* box : {dateColumn_, listColumn_, extraColumn_, drawingColumn_, middayColumn_, eveningColumn_})
+  for (QComboBox* box :
+       {dateColumn_, listColumn_, extraColumn_, drawingColumn_, middayColumn_, eveningColumn_})
     fillColumnBox(box, box->property("withNone").toBool());
   const auto select = [](QComboBox* box, int value) {
     const QSignalBlocker block(box);
@@ -330,7 +337,9 @@ void ImportDialog::refreshPreview() {
       const int row = preview_->rowCount();
       preview_->insertRow(row);
       int column = 0;
-      const auto put = [&](const QString& text) { preview_->setItem(row, column++, new QTableWidgetItem(text)); };
+      const auto put = [&](const QString& text) {
+        preview_->setItem(row, column++, new QTableWidgetItem(text));
+      };
       put(QString::number(r + 1));
       const bool drawing = d.kind == RowDrawing::Kind::Drawing;
       put(drawing ? qs(isoDateText(d.record.gameDate)) : QString());
@@ -353,10 +362,10 @@ void ImportDialog::invalidateReport() {
 }
 
 void ImportDialog::setBusy(bool busy) {
-  for (QWidget* w : std::initializer_list<QWidget*>{header_, dateColumn_, dateForm_, listColumn_, numberColumns_,
-                                                    extraColumn_, drawingColumn_, everyRow_, middayColumn_,
-                                                    eveningColumn_, useFrom_, useTo_, from_, to_, checkButton_,
-                                                    closeButton_})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{header_, dateColumn_, dateForm_, listColumn_, numberColumns_,
+                                       extraColumn_, drawingColumn_, everyRow_, middayColumn_, eveningColumn_,
+                                       useFrom_, useTo_, from_, to_, checkButton_, closeButton_})
     w->setEnabled(!busy);
   if (!busy) {
     from_->setEnabled(useFrom_->isChecked());

@@ -34,8 +34,8 @@ class ImportDialog final : public QDialog {
   Q_OBJECT
  public:
   // `folder` holds the history; `file` is the CSV file chosen.
-  ImportDialog(const GameProfile& profile, std::filesystem::path folder, Services& services, const QString& file,
-               QWidget* parent = nullptr);
+  ImportDialog(const GameProfile& profile, std::filesystem::path folder, Services& services,
+               const QString& file, QWidget* parent = nullptr);
   ~ImportDialog() override;
 
   // False (with the message shown) when the file cannot be read at all.
