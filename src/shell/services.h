@@ -64,6 +64,16 @@ class RevealPace {
   virtual int pauseMs() const = 0;
 };
 
+class FileChooser {
+ public:
+  virtual ~FileChooser() = default;
+  // A file to read or to write; nothing when cancelled. `filter` as Qt's
+  // file dialogs take it ("CSV files (*.csv);;All files (*)").
+  virtual std::optional<QString> openFile(QWidget* parent, const QString& caption, const QString& filter) = 0;
+  virtual std::optional<QString> saveFile(QWidget* parent, const QString& caption, const QString& suggested,
+                                          const QString& filter) = 0;
+};
+
 // Everything a window takes from outside, owned together.
 struct Services {
   std::unique_ptr<Prompts> prompts;
@@ -72,6 +82,8 @@ struct Services {
   std::unique_ptr<UrlOpener> urls;
   std::unique_ptr<RevealPace> pace;
   RandomSource random;
+  // Null: the desktop's file dialogs.
+  std::unique_ptr<FileChooser> files;
 };
 
 // The real pieces: message boxes, the system clock, Qt Multimedia, the

@@ -367,6 +367,59 @@ StoreResult<bool> HistoryStore::hasDrawing(Date date, std::string_view instance)
   return found.value().has_value();
 }
 
+namespace {
+// Date order as storeInDateOrder leaves it: the midday drawing first.
+std::string dateOrderBy(const GameProfile& profile) {
+  return profile.isDigit() ? "GameDate, (Instance = 'Evening'), rowid" : "GameDate, rowid";
+}
+}  // namespace
+
+StoreStatus HistoryStore::forEachDrawing(std::optional<Date> from, std::optional<Date> to,
+                                         const std::function<void(const DrawRecord&)>& visit) const {
+  SqliteDatabase db;
+  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadOnly);
+  if (!status) return status;
+  return forEachDrawingIn(db, from, to, visit);
+}
+
+StoreStatus HistoryStore::forEachDrawingIn(const SqliteDatabase& db, std::optional<Date> from,
+                                           std::optional<Date> to,
+                                           const std::function<void(const DrawRecord&)>& visit) const {
+  SqliteStatement stmt = db.prepare("SELECT " + selectColumns() +
+                                    " FROM GameData WHERE GameDate >= ?1 AND GameDate <= ?2 ORDER BY " +
+                                    dateOrderBy(profile_));
+  if (!stmt.valid()) return errorFor(stmt.prepareCode(), db, "read");
+  stmt.bind(1, from ? isoDateText(*from) : std::string("0000-00-00"));
+  stmt.bind(2, to ? isoDateText(*to) : std::string("9999-99-99"));
+  DrawRecord record;
+  int rc;
+  while ((rc = stmt.step()) == SQLITE_ROW) {
+    readRow(stmt, record);
+    visit(record);
+  }
+  if (rc != SQLITE_DONE) return errorFor(rc, db, "read");
+  return StoreStatus::success();
+}
+
+StoreResult<bool> HistoryStore::appendKeepsDateOrder(const SqliteDatabase& db, const DrawRecord& first) const {
+  // One pass in stored order: every row not before the one stored before it.
+  const std::string key = profile_.isDigit() ? "GameDate || (Instance = 'Evening')" : "GameDate";
+  SqliteStatement order = db.prepare("SELECT count(*) FROM (SELECT " + key + " AS k, lag(" + key +
+                                     ") OVER (ORDER BY rowid) AS previous FROM GameData) WHERE previous > k");
+  if (!order.valid()) return errorFor(order.prepareCode(), db, "read");
+  int rc = order.step();
+  if (rc != SQLITE_ROW) return errorFor(rc, db, "read");
+  if (order.columnInt(0) != 0) return false;
+  SqliteStatement last = db.prepare("SELECT " + key + " FROM GameData ORDER BY rowid DESC LIMIT 1");
+  if (!last.valid()) return errorFor(last.prepareCode(), db, "read");
+  rc = last.step();
+  if (rc == SQLITE_DONE) return true;
+  if (rc != SQLITE_ROW) return errorFor(rc, db, "read");
+  const std::string firstKey =
+      isoDateText(first.gameDate) + (profile_.isDigit() ? (isEveningInstance(first.instance) ? "1" : "0") : "");
+  return std::string(last.columnText(0)) < firstKey;
+}
+
 StoreResult<std::vector<DrawRecord>> HistoryStore::drawingsWithStraight(std::string_view straight) const {
   SqliteDatabase db;
   StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadOnly);
@@ -483,7 +536,7 @@ StoreStatus HistoryStore::insertInto(SqliteDatabase& db, std::span<const DrawRec
 StoreStatus HistoryStore::storeInDateOrder(SqliteDatabase& db) const {
   // Rows come back in the order they were stored; after the rewrite that is
   // date order, midday before evening on a date.
-  const std::string order = profile_.isDigit() ? "GameDate, (Instance = 'Evening'), rowid" : "GameDate, rowid";
+  const std::string order = dateOrderBy(profile_);
   const std::string sql =
       "CREATE TEMP TABLE DateOrdered AS SELECT * FROM GameData ORDER BY " + order + ";"
       "DELETE FROM GameData;"

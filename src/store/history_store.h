@@ -71,6 +71,17 @@ class HistoryStore final : public DrawingCursor {
   StoreResult<std::vector<DrawRecord>> drawingsWithStraight(std::string_view straight) const;
   // Whether a drawing of that date (and instance) is already stored.
   StoreResult<bool> hasDrawing(Date date, std::string_view instance = {}) const;
+  // Every drawing from `from` to `to` (either open), in date order (midday
+  // before evening), handed to `visit` one at a time.
+  StoreStatus forEachDrawing(std::optional<Date> from, std::optional<Date> to,
+                             const std::function<void(const DrawRecord&)>& visit) const;
+  // The same on a connection of change(), under its write lock.
+  StoreStatus forEachDrawingIn(const SqliteDatabase& db, std::optional<Date> from, std::optional<Date> to,
+                               const std::function<void(const DrawRecord&)>& visit) const;
+  // Inside change(): true when the table is stored in date order and rows of
+  // `first` (and later) appended to its end keep it so; an import then
+  // need not rewrite the table.
+  StoreResult<bool> appendKeepsDateOrder(const SqliteDatabase& db, const DrawRecord& first) const;
 
   // --- writing ---
   // Consistent copy of the database to backupFile (temporary name, then

@@ -1,6 +1,7 @@
 #include "apps/common/feature_menus.h"
 
 #include "analysis/widgets/analysis_window_entry.h"
+#include "exchange/widgets/exchange_menu.h"
 #include "shell/program_main_window.h"
 
 namespace quinova {
@@ -8,6 +9,7 @@ namespace quinova {
 void addFeatureMenus(ProgramMainWindow& window) {
   // Each feature adds its entries to window.historyMenu() or
   // window.analysisMenu() here.
+  installExchangeMenu(window);
   addFrequencyAnalysisEntry(window);
 }
 

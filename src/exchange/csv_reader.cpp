@@ -1,0 +1,144 @@
+#include "exchange/csv_reader.h"
+
+#include <csv.h>
+
+#include <cstring>
+#include <system_error>
+
+namespace quinova {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::size_t kChunk = 1 << 16;
+std::string quoted(const fs::path& file) {
+  return "\"" + file.string() + "\"";
+}
+}  // namespace
+
+struct CsvReader::Parser {
+  csv_parser p;
+};
+
+CsvReader::CsvReader() : parser_(std::make_unique<Parser>()) {
+  csv_init(&parser_->p, CSV_APPEND_NULL);
+}
+
+CsvReader::~CsvReader() {
+  csv_free(&parser_->p);
+  if (file_) std::fclose(file_);
+}
+
+bool CsvReader::open(const fs::path& file) {
+  path_ = file;
+  std::error_code ec;
+  if (!fs::exists(file, ec)) {
+    error_ = "The file " + quoted(file) + " was not found.";
+    return false;
+  }
+  if (!fs::is_regular_file(file, ec)) {
+    error_ = "The file " + quoted(file) + " is not a regular file.";
+    return false;
+  }
+  fileSize_ = static_cast<std::int64_t>(fs::file_size(file, ec));
+  file_ = std::fopen(file.c_str(), "rb");
+  if (!file_) {
+    error_ = "The file " + quoted(file) + " could not be opened (" + std::strerror(errno) + ").";
+    return false;
+  }
+  buffer_.resize(2 * kChunk);
+  return true;
+}
+
+bool CsvReader::fill() {
+  // Keeps the unread tail and appends the next chunk behind it.
+  if (begin_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (buffer_.size() - end_ < kChunk) buffer_.resize(buffer_.size() + kChunk);
+  const std::size_t got = std::fread(buffer_.data() + end_, 1, kChunk, file_);
+  if (got == 0) {
+    if (std::ferror(file_)) error_ = "The file " + quoted(path_) + " could not be read.";
+    eof_ = true;
+    return false;
+  }
+  if (std::memchr(buffer_.data() + end_, '\0', got)) {
+    error_ = "The file " + quoted(path_) + " is not a CSV text file (it holds binary data).";
+    eof_ = true;
+    return false;
+  }
+  if (firstChunk_) {
+    firstChunk_ = false;
+    // A byte-order mark is not part of the first column's name.
+    if (got >= 3 && std::memcmp(buffer_.data() + end_, "\xEF\xBB\xBF", 3) == 0) {
+      end_ += got;
+      begin_ += 3;
+      bytesRead_ += static_cast<std::int64_t>(got);
+      return true;
+    }
+  }
+  end_ += got;
+  bytesRead_ += static_cast<std::int64_t>(got);
+  return true;
+}
+
+void CsvReader::onField(void* data, std::size_t length, void* self) {
+  auto* reader = static_cast<CsvReader*>(self);
+  if (!reader->buildingStarted_) {
+    reader->buildingStarted_ = true;
+    reader->building_.line = reader->linesFed_;
+  }
+  reader->building_.fields.emplace_back(data ? static_cast<const char*>(data) : "", data ? length : 0);
+}
+
+void CsvReader::onRecord(int /*terminator*/, void* self) {
+  auto* reader = static_cast<CsvReader*>(self);
+  CsvRecord& record = reader->building_;
+  if (!reader->buildingStarted_) record.line = reader->linesFed_;
+  while (!record.text.empty() && (record.text.back() == '\n' || record.text.back() == '\r'))
+    record.text.pop_back();
+  reader->ready_.push_back(std::move(record));
+  record = CsvRecord{};
+  reader->buildingStarted_ = false;
+}
+
+void CsvReader::feedLine(const char* data, std::size_t length) {
+  ++linesFed_;
+  building_.text.append(data, length);
+  csv_parse(&parser_->p, data, length, onField, onRecord, this);
+  // A line the parser ended no record on (blank, or inside quotes) keeps its
+  // text only while a record is open.
+  if (!buildingStarted_ && ready_.size() == readyNext_) building_.text.clear();
+}
+
+bool CsvReader::next(CsvRecord& record) {
+  if (!file_) return false;
+  while (readyNext_ >= ready_.size()) {
+    ready_.clear();
+    readyNext_ = 0;
+    if (finished_ || !error_.empty()) return false;
+    const char* start = buffer_.data() + begin_;
+    const void* newline = std::memchr(start, '\n', end_ - begin_);
+    if (newline) {
+      const std::size_t length = static_cast<const char*>(newline) - start + 1;
+      feedLine(start, length);
+      begin_ += length;
+      continue;
+    }
+    if (!eof_ && fill()) continue;
+    if (!error_.empty()) return false;
+    // The last line has no line end.
+    if (end_ > begin_) {
+      feedLine(buffer_.data() + begin_, end_ - begin_);
+      begin_ = end_;
+    }
+    csv_fini(&parser_->p, onField, onRecord, this);
+    finished_ = true;
+  }
+  record = std::move(ready_[readyNext_++]);
+  return true;
+}
+
+}  // namespace quinova

@@ -1,0 +1,115 @@
+#pragma once
+// An import worked out before anything is written: the file read and every
+// row checked, then compared with the drawings already stored. What comes out
+// is the report the user reads and the drawings that would be added, in date
+// order.
+//
+// Memory: the file is streamed; each drawing read is kept as 16 bytes (date,
+// line, numbers and drawing of the day) so that rows repeated anywhere in the
+// file and the stored history can be compared. Refused rows keep their text
+// up to a cap; beyond it only their line numbers.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/draw_record.h"
+#include "core/game_profile.h"
+#include "exchange/import_layout.h"
+
+namespace quinova {
+
+// A drawing in 16 bytes: the key (day and drawing of the day), its numbers
+// and the line it was read from.
+struct CompactDrawing {
+  static constexpr std::uint64_t kEveningBit = std::uint64_t{1} << 63;
+
+  std::int32_t day = 0;       // days since 1970-01-01
+  std::uint32_t line = 0;     // line in the file; 0 for a stored drawing
+  std::uint64_t numbers = 0;  // six bits per number, the extra ball last; kEveningBit
+
+  bool evening() const { return (numbers & kEveningBit) != 0; }
+  std::int64_t key() const { return std::int64_t{day} * 2 + (evening() ? 1 : 0); }
+};
+
+CompactDrawing compactDrawing(const GameProfile& profile, const DrawRecord& record);
+DrawRecord expandDrawing(const GameProfile& profile, const CompactDrawing& drawing);
+
+struct RefusedRow {
+  std::int64_t line = 0;
+  std::string text;  // the row as written; empty once the cap is reached
+};
+
+struct RefusalGroup {
+  std::string reason;
+  std::vector<std::int64_t> lines;  // every refused line, ascending
+  std::vector<RefusedRow> rows;     // with their text, up to the cap
+};
+
+struct ImportReport {
+  std::string file;
+  std::vector<std::string> layout;  // describeLayout()
+  std::int64_t rowsRead = 0;        // data rows, the header not counted
+  std::int64_t toAdd = 0;
+  std::int64_t alreadyThere = 0;     // stored with the same numbers
+  std::int64_t repeatedInFile = 0;   // the same drawing given again further on
+  std::int64_t outsideDates = 0;     // skipped by the chosen from / to
+  std::vector<RefusalGroup> groups;  // by first line
+
+  std::int64_t refusedRows() const;
+};
+
+// "lines 1976–2287", "line 12", "lines 3, 7–9, 12" (long lists shortened).
+std::string lineRanges(const std::vector<std::int64_t>& lines);
+
+// The report as text. `written`: the drawings were added, not just counted.
+std::string reportText(const ImportReport& report, bool written);
+// The counts and one line per group, without every refused row.
+std::vector<std::string> reportSummary(const ImportReport& report, bool written);
+
+// The first records of a file (the header among them), for the layout
+// detection and the preview. Empty with `error` set when the file cannot be
+// read; an empty file or one without rows is an error too.
+std::vector<std::vector<std::string>> readFirstRecords(const std::filesystem::path& file, std::size_t count,
+                                                       std::string& error);
+
+class ImportPlan {
+ public:
+  using Progress = std::function<void(std::int64_t done, std::int64_t total)>;
+
+  // Reads and checks the whole file. Returns false with `error` naming the
+  // file when it cannot be read or the layout does not fit it.
+  bool read(const GameProfile& profile, const std::filesystem::path& file, const ImportLayout& layout,
+            Date today, const Progress& progress, std::string& error);
+
+  // The span of dates read, for fetching the stored drawings to compare with.
+  std::optional<std::pair<Date, Date>> dateSpan() const;
+
+  // Compares with the stored drawings of that span (any order) and fills in
+  // the report; the drawings to add are those neither stored nor in conflict.
+  // Once per read: the drawings read become the drawings to add.
+  void classify(std::vector<CompactDrawing> stored);
+
+  const ImportReport& report() const { return report_; }
+  // The drawings to add, in date order (midday before evening).
+  const std::vector<CompactDrawing>& toAdd() const { return drawings_; }
+  const GameProfile& profile() const { return *profile_; }
+
+  // Refused rows whose text is kept.
+  static constexpr std::size_t kKeptRowTexts = 20000;
+
+ private:
+  void refuse(const std::string& reason, std::int64_t line, const std::string& text);
+
+  const GameProfile* profile_ = nullptr;
+  ImportReport report_;
+  // The drawings read, in key order; after classify() the ones to add.
+  std::vector<CompactDrawing> drawings_;
+  std::vector<RefusalGroup> refusals_;
+  std::size_t keptTexts_ = 0;
+};
+
+}  // namespace quinova

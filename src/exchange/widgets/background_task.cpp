@@ -1,0 +1,41 @@
+#include "exchange/widgets/background_task.h"
+
+namespace quinova {
+
+BackgroundTask::BackgroundTask(QObject* parent) : QObject(parent) {
+  timer_.setInterval(40);
+  connect(&timer_, &QTimer::timeout, this, &BackgroundTask::poll);
+}
+
+BackgroundTask::~BackgroundTask() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void BackgroundTask::start(Work work, std::function<void(const StoreStatus&)> done) {
+  if (running_) return;
+  running_ = true;
+  finished_ = false;
+  done_ = 0;
+  total_ = 0;
+  whenDone_ = std::move(done);
+  thread_ = std::thread([this, work = std::move(work)] {
+    result_ = work([this](std::int64_t d, std::int64_t t) {
+      done_ = d;
+      total_ = t;
+    });
+    finished_ = true;
+  });
+  timer_.start();
+}
+
+void BackgroundTask::poll() {
+  emit progressed(done_.load(), total_.load());
+  if (!finished_) return;
+  timer_.stop();
+  thread_.join();
+  running_ = false;
+  auto done = std::move(whenDone_);
+  if (done) done(result_);
+}
+
+}  // namespace quinova

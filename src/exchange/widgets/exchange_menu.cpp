@@ -1,0 +1,37 @@
+#include "exchange/widgets/exchange_menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "exchange/widgets/export_dialog.h"
+#include "exchange/widgets/file_choice.h"
+#include "exchange/widgets/import_dialog.h"
+#include "shell/program_main_window.h"
+#include "store/history_store.h"
+
+namespace quinova {
+
+void installExchangeMenu(ProgramMainWindow& window) {
+  QMenu* menu = window.historyMenu();
+  QAction* import = menu->addAction(QStringLiteral("Import from CSV..."));
+  import->setObjectName(QStringLiteral("mnuImportCsv"));
+  QAction* exportAction = menu->addAction(QStringLiteral("Export to CSV..."));
+  exportAction->setObjectName(QStringLiteral("mnuExportCsv"));
+
+  QObject::connect(import, &QAction::triggered, &window, [&window] {
+    const auto file = chooseFileToRead(window.services(), &window, QStringLiteral("Import from CSV"));
+    if (!file) return;
+    auto* dialog =
+        new ImportDialog(window.profile(), window.history().folder(), window.services(), *file, &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &ImportDialog::historyImported, &window, [&window] { window.historyChanged(); });
+    dialog->show();
+  });
+  QObject::connect(exportAction, &QAction::triggered, &window, [&window] {
+    auto* dialog = new ExportDialog(window.profile(), window.history().folder(), window.services(), &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+  });
+}
+
+}  // namespace quinova

@@ -1,0 +1,142 @@
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "exchange/history_exchange.h"
+#include "tools/tool_options.h"
+
+namespace quinova::tool {
+
+namespace {
+
+std::string columnList(const std::vector<std::string>& header, bool named) {
+  std::string text;
+  for (std::size_t c = 0; c < header.size(); ++c) {
+    text += (c ? ", " : "") + std::to_string(c + 1);
+    if (named) text += " \"" + std::string(trimmed(header[c])) + "\"";
+  }
+  return text;
+}
+
+// Applies the column choices of the command line to the detected layout.
+bool applyChoices(const GameProfile& profile, const ParsedOptions& options, const std::string& file,
+                  const std::vector<std::string>& firstRecord, ImportLayout& layout, std::string& error) {
+  if (options.flag("no-header")) layout.hasHeader = false;
+  std::vector<std::string> header = firstRecord;
+  if (!layout.hasHeader) header.assign(firstRecord.size(), std::string());
+  const auto column = [&](const std::string& name) -> std::optional<int> {
+    auto c = findColumn(name, header);
+    if (!c)
+      error = "The file \"" + file + "\" has no column '" + name + "'; its columns are " +
+              columnList(firstRecord, layout.hasHeader) + ".";
+    return c;
+  };
+  if (auto text = options.value("date")) {
+    auto c = column(*text);
+    if (!c) return false;
+    layout.dateColumn = *c;
+  }
+  if (auto text = options.value("date-form")) {
+    auto form = parseDateFormName(*text);
+    if (!form) {
+      error = "--date-form must be auto, mdy or iso, not '" + *text + "'";
+      return false;
+    }
+    layout.dateForm = *form;
+  }
+  const bool numbersChosen = options.value("numbers") || options.value("list") || options.value("midday") ||
+                             options.value("evening");
+  if (numbersChosen) {
+    layout.numberColumns.clear();
+    layout.listColumn = layout.middayColumn = layout.eveningColumn = -1;
+  }
+  if (auto text = options.value("numbers")) {
+    std::istringstream list(*text);
+    std::string part;
+    while (std::getline(list, part, ',')) {
+      auto c = column(part);
+      if (!c) return false;
+      layout.numberColumns.push_back(*c);
+    }
+  }
+  for (auto [name, target] :
+       {std::pair{"list", &layout.listColumn}, std::pair{"extra", &layout.extraColumn},
+        std::pair{"drawing", &layout.drawingColumn}, std::pair{"midday", &layout.middayColumn},
+        std::pair{"evening", &layout.eveningColumn}}) {
+    if (auto text = options.value(name)) {
+      auto c = column(*text);
+      if (!c) return false;
+      *target = *c;
+    }
+  }
+  if ((options.value("midday") || options.value("evening")) && !options.value("drawing"))
+    layout.drawingColumn = -1;
+  if (auto text = options.value("every-row")) {
+    auto which = readDrawingOfDay(*text);
+    if (!which) {
+      error = "--every-row must be midday or evening, not '" + *text + "'";
+      return false;
+    }
+    layout.fixedDrawing = which;
+    if (!options.value("drawing")) layout.drawingColumn = -1;
+  }
+  for (auto [name, target] : {std::pair{"from", &layout.from}, std::pair{"to", &layout.to}}) {
+    if (auto text = options.value(name)) {
+      *target = optionDate(*text);
+      if (!*target) {
+        error = "--" + std::string(name) + " must be a date (YYYY-MM-DD or M/D/YYYY), not '" + *text + "'";
+        return false;
+      }
+    }
+  }
+  (void)profile;
+  return true;
+}
+
+}  // namespace
+
+int importCommand(const Arguments& args) {
+  ParsedOptions options;
+  std::string error;
+  if (!parseOptions(args,
+                    {"folder", "from", "to", "report", "date", "date-form", "numbers", "list", "extra",
+                     "drawing", "midday", "evening", "every-row"},
+                    {"dry-run", "strict", "no-header"}, options, error))
+    return fail(error);
+  if (options.positional.size() != 2)
+    return fail("import needs GAME and FILE (quinova-history import GAME FILE)");
+  const GameProfile* profile = profileByName(options.positional[0]);
+  if (!profile)
+    return fail("unknown game '" + options.positional[0] +
+                "' (zentarix, hexavix, pentavix, ternavix, tetravix)");
+  const std::string file = options.positional[1];
+
+  const auto first = readFirstRecords(file, 61, error);
+  if (first.empty()) return fail(error);
+  ImportLayout layout = detectLayout(*profile, first);
+  if (!applyChoices(*profile, options, file, first.front(), layout, error)) return fail(error);
+
+  HistoryStore store(*profile, options.value("folder").value_or("."));
+  ImportPlan plan;
+  StoreStatus status = planImport(store, file, layout, localToday(), plan);
+  if (!status) return fail(status.message);
+  const ImportReport& report = plan.report();
+  const bool refused = report.refusedRows() > 0;
+  const bool write = !options.flag("dry-run") && !(refused && options.flag("strict"));
+  if (write) {
+    status = writeImport(store, plan);
+    if (!status) return fail(status.message);
+  }
+  std::string text = reportText(report, write);
+  if (refused && options.flag("strict") && !options.flag("dry-run"))
+    text += "\nNothing was imported: rows were refused and --strict is set.\n";
+  std::fputs(text.c_str(), stdout);
+  if (auto reportFile = options.value("report")) {
+    std::ofstream out(*reportFile, std::ios::binary);
+    out << text;
+    if (!out) return fail("The report could not be saved to \"" + *reportFile + "\".");
+  }
+  return refused ? kExitRefused : kExitDone;
+}
+
+}  // namespace quinova::tool
