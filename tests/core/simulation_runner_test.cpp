@@ -191,22 +191,25 @@ TEST(SimulationRunner, AfterAResetOnlyStartSetsTheWorkersDrawing) {
 }
 
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// Leaves the address space no room for a thread's stack, then starts a run:
+// exits 0 when start() said no and nothing ran.
+[[noreturn]] void startWithoutRoomForThreads() {
+  SimulationRunner runner = makeRunner(kEndless, 2);
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  statm >> pages;
+  const rlim_t room = static_cast<rlim_t>(pages) * 4096 + (1 << 20);
+  rlimit limit{};
+  limit.rlim_cur = room;
+  limit.rlim_max = room;
+  setrlimit(RLIMIT_AS, &limit);
+  const bool started = runner.start();
+  std::_Exit(!started && runner.status().phase == RunnerPhase::Idle && runner.count() == 0 ? 0 : 1);
+}
+
 TEST(SimulationRunner, NoThreadsToBeHadLeavesTheRunUnstarted) {
-  // In a child whose address space has no room left for a thread's stack,
-  // start() reports the failure instead of throwing, and nothing runs.
-  EXPECT_EXIT(
-      {
-        SimulationRunner runner = makeRunner(kEndless, 2);
-        std::ifstream statm("/proc/self/statm");
-        long pages = 0;
-        statm >> pages;
-        const rlim_t used = static_cast<rlim_t>(pages) * 4096;
-        const rlimit limit{used + (1 << 20), used + (1 << 20)};
-        setrlimit(RLIMIT_AS, &limit);
-        const bool started = runner.start();
-        std::_Exit(!started && runner.status().phase == RunnerPhase::Idle && runner.count() == 0 ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  // start() reports the system's refusal instead of throwing.
+  EXPECT_EXIT(startWithoutRoomForThreads(), ::testing::ExitedWithCode(0), "");
 }
 #endif
 
