@@ -62,7 +62,9 @@ struct TierCase {
   int bestDrawing;  // index into drawings
 };
 
-void PrintTo(const TierCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TierCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TierCounting : public ::testing::TestWithParam<TierCase> {};
 
@@ -147,7 +149,9 @@ struct BoxCase {
   bool box;
 };
 
-void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoxCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BoxMatches : public ::testing::TestWithParam<BoxCase> {};
 

@@ -19,7 +19,9 @@ struct GoodCase {
   std::string text;
 };
 
-void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GoodCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GoodTickets : public ::testing::TestWithParam<GoodCase> {};
 
@@ -78,7 +80,9 @@ struct BadCase {
   std::string reasonPart;
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BadTickets : public ::testing::TestWithParam<BadCase> {};
 

@@ -64,7 +64,9 @@ struct BoxOrders {
   double orders;
 };
 
-void PrintTo(const BoxOrders& c, std::ostream* os) { *os << c.ticket; }
+void PrintTo(const BoxOrders& c, std::ostream* os) {
+  *os << c.ticket;
+}
 
 class DigitChances : public ::testing::TestWithParam<BoxOrders> {};
 

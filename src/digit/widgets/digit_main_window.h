@@ -98,6 +98,10 @@ class DigitMainWindow : public ProgramMainWindow {
   void CheckEntryClick();
   // Double click or Enter on List1.
   void ShowStraightDetails();
+  // The details window of a drawing's straight number (the ticket checker).
+  void showDrawingDetail(const DrawRecord& drawing) override;
+  // The Quick Pick on screen as one straight number.
+  std::vector<std::string> currentPickTickets() const override;
   // The fourth button of the bottom row.
   void PastyearClick();
   void OverdueClick();
@@ -132,6 +136,7 @@ class DigitMainWindow : public ProgramMainWindow {
   void buildControls();
   void buildStatusBar();
   void setMiddlePanelText(const QString& full);
+  void showStraightDetails(const std::string& straight);
   bool loadHistory();
 
   // Simulator
@@ -166,6 +171,8 @@ class DigitMainWindow : public ProgramMainWindow {
     bool pausedRun = false;
   };
   std::optional<Pick> pick_;
+  // The last revealed pick while it is the view on screen.
+  std::optional<std::string> shownPick_;
   // The buttons a pick turns off, and Command1, Quit, Continue as they were
   // at the press.
   std::unique_ptr<PickControlsLock> pickLock_;

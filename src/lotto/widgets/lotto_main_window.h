@@ -98,6 +98,10 @@ class LottoMainWindow : public ProgramMainWindow {
   void OverdueClick();
   // Double click on a list: the drawing of the selected row's date.
   void ShowDrawingOfDate(DetailList from);
+  // The drawing window for a drawing found elsewhere (the ticket checker).
+  void showDrawingDetail(const DrawRecord& drawing) override;
+  // The Quick Pick or Super Pick on screen as one ticket line.
+  std::vector<std::string> currentPickTickets() const override;
 
   // Start / Re-Start, Stop and Continue of the simulator.
   void Command1Click();
@@ -171,6 +175,8 @@ class LottoMainWindow : public ProgramMainWindow {
     bool pausedRun = false;
   };
   std::optional<Pick> pick_;
+  // The numbers of the last revealed pick while it is the view on screen.
+  std::optional<LottoPick> shownPick_;
   std::unique_ptr<PickControlsLock> pickLock_;
   std::unique_ptr<BallReveal> reveal_;
 };
