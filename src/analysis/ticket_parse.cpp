@@ -79,7 +79,8 @@ LottoLine splitLottoLine(const GameProfile& profile, std::string_view line) {
       std::size_t j = i;
       while (j < line.size() && isLetter(line[j])) ++j;
       const std::string_view word = line.substr(i, j - i);
-      if (isExtraMarker(profile, word) && !out.marker) {
+      if (isExtraMarker(profile, word)) {
+        if (out.marker) out.error = "The " + profile.extraBallLabel + " is given twice";
         out.marker = true;
       } else {
         out.error = "\"" + std::string(word) + "\" is not a number";

@@ -103,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"zentarix_too_few", GameId::Zentarix, "5 12 23 ZB 4", "this line has 3 numbers"},
         BadCase{"zentarix_two_zb", GameId::Zentarix, "5 12 23 34 45 ZB 4 5",
                 "A ticket has 5 numbers and a ZB"},
+        BadCase{"zentarix_zb_marker_twice", GameId::Zentarix, "5 12 23 34 45 ZB 4 ZB 5",
+                "The ZB is given twice"},
         BadCase{"zentarix_out_of_range", GameId::Zentarix, "5 12 53 34 45 ZB 4",
                 "53: Ball # 3:  Only Numbers from 1 - 52 are allowed!"},
         BadCase{"zentarix_zb_out_of_range", GameId::Zentarix, "5 12 23 34 45 ZB 60",

@@ -49,7 +49,7 @@ TicketCheckWindow::TicketCheckWindow(ProgramMainWindow& main) : QWidget(&main, Q
   setObjectName(QStringLiteral("TicketCheckWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(title());
-  resize(900, 640);
+  resize(1060, 680);
 
   auto* hint =
       new QLabel(qs("Paste or type the tickets you play, one per line (" + ticketFormatHint(main.profile()) +
