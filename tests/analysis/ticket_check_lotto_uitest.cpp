@@ -3,6 +3,8 @@
 // opening the drawing as the main window's lists do, and the pick on screen
 // sent in one step.
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QtTest>
 
 #include "lotto/lotto_window_harness.h"
@@ -92,6 +94,36 @@ class TicketCheckLottoTest : public QObject {
     checker->findChild<QPushButton*>(QStringLiteral("cmdUsePicks"))->click();
     QCOMPARE(h.fakes.prompts->shown.size(), std::size_t{1});
     QVERIFY(h.fakes.prompts->shown[0].text.contains(QStringLiteral("no Quick Pick")));
+  }
+
+  void dateRangeNarrowsTheDrawings() {
+    LottoWindowHarness h(GameId::Hexavix);
+    LottoMainWindow& w = h.open();
+    installTicketChecker(w);
+    TicketCheckWindow* checker = openChecker(w);
+    const DrawRecord first = firstDrawing(w);
+    child<QPlainTextEdit>(checker, "txtTickets")
+        ->setPlainText(QString::fromStdString(ticketOf(h.profile, first)));
+    auto* from = child<QDateEdit>(checker, "dteFrom");
+    auto* to = child<QDateEdit>(checker, "dteTo");
+    QVERIFY(!from->isEnabled());
+    child<QCheckBox>(checker, "chkDateRange")->setChecked(true);
+    QVERIFY(from->isEnabled() && to->isEnabled());
+    const QDate day(yearOf(first.gameDate), static_cast<int>(monthOf(first.gameDate)),
+                    static_cast<int>(dayOf(first.gameDate)));
+    from->setDate(day);
+    to->setDate(day);
+    child<QPushButton>(checker, "cmdCheck")->click();
+    QVERIFY(checker->report().has_value());
+    QCOMPARE(checker->report()->drawingsChecked, std::int64_t{1});
+    QCOMPARE(checker->report()->results.at(0).tierCounts.at(0), std::int64_t{1});
+
+    // A range that ends before it starts is refused and checks nothing.
+    from->setDate(day.addDays(1));
+    h.fakes.prompts->clear();
+    child<QPushButton>(checker, "cmdCheck")->click();
+    QCOMPARE(h.fakes.prompts->shown.size(), std::size_t{1});
+    QVERIFY(h.fakes.prompts->shown[0].text.contains(QStringLiteral("after the last")));
   }
 
   void nothingToCheckIsSaid() {
