@@ -18,7 +18,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/draw_record.h"
 #include "core/game_profile.h"
 #include "core/simulation_controller.h"
 #include "dialogs/widgets/dialog_host.h"
@@ -74,6 +76,12 @@ class ProgramMainWindow : public QMainWindow, public DialogHost, protected Contr
   // recounts.
   HistoryStore& history() { return historyStore(); }
   void historyChanged() { markHistoryStale(); }
+  // The Quick Pick / Super Pick on screen, one ticket per line as the ticket
+  // checker reads them ("5 12 23 34 45 ZB 12", "0712"); empty when the
+  // window shows no finished pick.
+  virtual std::vector<std::string> currentPickTickets() const { return {}; }
+  // Opens a stored drawing's detail as a double click on a listed row does.
+  virtual void showDrawingDetail(const DrawRecord& drawing) { (void)drawing; }
 
   // Exit and File > Exit: close every window and end the program. Tests
   // replace the ending (QCoreApplication::quit by default).

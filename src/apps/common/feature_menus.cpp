@@ -2,6 +2,7 @@
 
 #include "analysis/widgets/analysis_window_entry.h"
 #include "exchange/widgets/exchange_menu.h"
+#include "analysis/widgets/ticket_check_window.h"
 #include "shell/program_main_window.h"
 
 namespace quinova {
@@ -11,6 +12,7 @@ void addFeatureMenus(ProgramMainWindow& window) {
   // window.analysisMenu() here.
   installExchangeMenu(window);
   addFrequencyAnalysisEntry(window);
+  installTicketChecker(window);
 }
 
 }  // namespace quinova

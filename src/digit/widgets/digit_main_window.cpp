@@ -220,6 +220,7 @@ void DigitMainWindow::setMiddlePanelText(const QString& full) {
 }
 
 void DigitMainWindow::showView(const DigitView& view) {
+  shownPick_.reset();
   title_->setText(text(view.title));
   hint_->setText(text(view.hint));
   for (std::size_t i = 0; i < bigLabels_.size(); ++i)
@@ -229,6 +230,7 @@ void DigitMainWindow::showView(const DigitView& view) {
 }
 
 void DigitMainWindow::showSortingRows() {
+  shownPick_.reset();
   list1_->setRows(sortingRows());
   // Painted at once without running other events: nothing the user does
   // meanwhile can start on the tables being sorted.
@@ -320,14 +322,31 @@ void DigitMainWindow::ShowStraightDetails() {
     return;
   }
   if (request.kind != DetailsRequestKind::Straight) return;
-  const StoreResult<std::vector<DrawRecord>> found = store_.drawingsWithStraight(request.straight);
+  showStraightDetails(request.straight);
+}
+
+void DigitMainWindow::showStraightDetails(const std::string& straight) {
+  const StoreResult<std::vector<DrawRecord>> found = store_.drawingsWithStraight(straight);
   if (!found.ok()) {
     message(found.status().message, PromptIcon::Exclamation);
     return;
   }
   showSingleWindow(viewDetails_, [this] {
     return new ViewDetails(this);
-  })->showDetails(detailsTitle(request.straight), detailsRows(found.value()));
+  })->showDetails(detailsTitle(straight), detailsRows(found.value()));
+}
+
+void DigitMainWindow::showDrawingDetail(const DrawRecord& drawing) {
+  // The details window lists every drawing of the straight number, this one
+  // among them, as a double click on its row in List1 would.
+  std::vector<int> digits;
+  for (int c = 1; c <= profile_.ballCount; ++c) digits.push_back(drawing.ball(c));
+  showStraightDetails(straightText(digits));
+}
+
+std::vector<std::string> DigitMainWindow::currentPickTickets() const {
+  if (!shownPick_) return {};
+  return {*shownPick_};
 }
 
 void DigitMainWindow::PastyearClick() {
@@ -412,6 +431,7 @@ void DigitMainWindow::QuickPickClick() {
     bigLabels_[i]->hide();
     if (QWidget* shape = control(QStringLiteral("Shape1_%1").arg(i))) shape->hide();
   }
+  shownPick_.reset();
   list1_->setRows({});
   std::vector<bool> pauses;
   for (const DigitRevealStep& step : pick.reveal) pauses.push_back(step.pauseAfter);
@@ -434,6 +454,7 @@ void DigitMainWindow::showPickDigit(std::size_t step) {
 void DigitMainWindow::finishQuickPick() {
   const DigitQuickPick pick = std::move(*pick_);
   pick_.reset();
+  shownPick_ = pick.pickText;
   list1_->setRows(pick.view.rows);
   controller().pickRevealed();
   emit quickPickShown();

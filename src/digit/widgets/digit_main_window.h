@@ -98,6 +98,10 @@ class DigitMainWindow : public ProgramMainWindow {
   void CheckEntryClick();
   // Double click or Enter on List1.
   void ShowStraightDetails();
+  // The details window of a drawing's straight number (the ticket checker).
+  void showDrawingDetail(const DrawRecord& drawing) override;
+  // The Quick Pick on screen as one straight number.
+  std::vector<std::string> currentPickTickets() const override;
   // The fourth button of the bottom row.
   void PastyearClick();
   void OverdueClick();
@@ -133,6 +137,7 @@ class DigitMainWindow : public ProgramMainWindow {
   void buildControls();
   void buildStatusBar();
   void setMiddlePanelText(const QString& full);
+  void showStraightDetails(const std::string& straight);
   bool loadHistory();
 
   // Quick Pick reveal
@@ -156,6 +161,8 @@ class DigitMainWindow : public ProgramMainWindow {
   std::unique_ptr<DigitSimulator> simulator_;
   // The Quick Pick being revealed.
   std::optional<DigitQuickPick> pick_;
+  // The last revealed pick while it is the view on screen.
+  std::optional<std::string> shownPick_;
   // Uses services_ (sound, clock, pace), which outlives it in the base.
   std::unique_ptr<BallReveal> reveal_;
   // Set while a History press runs, so that a press arriving meanwhile

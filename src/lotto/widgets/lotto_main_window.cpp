@@ -228,6 +228,7 @@ void LottoMainWindow::setListColumns() {
 }
 
 void LottoMainWindow::showView(const LottoView& view) {
+  shownPick_.reset();
   title_->setText(text(view.title));
   hint_->setText(text(view.hint));
   for (std::size_t i = 0; i < ballLabels_.size(); ++i) {
@@ -321,12 +322,25 @@ void LottoMainWindow::ShowDrawingOfDate(DetailList from) {
     message(drawingNotFound().text, PromptIcon::None);
     return;
   }
-  const DrawingDetailView view = drawingDetailView(profile_, selected, *found.value());
+  showDrawingDetail(*found.value());
+}
+
+void LottoMainWindow::showDrawingDetail(const DrawRecord& drawing) {
+  const DrawingDetailView view = drawingDetailView(profile_, dateText(drawing.gameDate), drawing);
   // A new window starts at "?" and is filled before it shows; an open one
   // is refilled and raised.
   if (!viewGame_) viewGame_ = new ViewGame(profile_, this);
   viewGame_->showDrawing(view);
   showSingleWindow(viewGame_, [this] { return new ViewGame(profile_, this); });
+}
+
+std::vector<std::string> LottoMainWindow::currentPickTickets() const {
+  if (!shownPick_) return {};
+  std::string line;
+  for (const int n : shownPick_->numbers) line += (line.empty() ? "" : " ") + std::to_string(n);
+  if (profile_.hasSeparateExtraBall())
+    line += " " + profile_.extraBallLabel + " " + std::to_string(shownPick_->extra);
+  return {line};
 }
 
 void LottoMainWindow::markHistoryStale() {
@@ -396,6 +410,7 @@ void LottoMainWindow::runPick(PickKind kind) {
   if (pick.hidesExtraCaption) {
     if (QWidget* caption = control(QStringLiteral("Label2"))) caption->hide();
   }
+  shownPick_.reset();
   list1_->setRows({});
   if (list2_) list2_->setRows({});
   title_->setText(text(pick.view.title));
@@ -431,6 +446,7 @@ void LottoMainWindow::showPickBall(std::size_t step) {
 void LottoMainWindow::finishPick() {
   const LottoPick pick = std::move(*pick_);
   pick_.reset();
+  shownPick_ = pick;
   list1_->setRows(rowTexts(pick.view.list1));
   list1_->fitColumns(designWidths1_);
   if (list2_) {

@@ -100,6 +100,10 @@ class LottoMainWindow : public ProgramMainWindow {
   void OverdueClick();
   // Double click on a list: the drawing of the selected row's date.
   void ShowDrawingOfDate(DetailList from);
+  // The drawing window for a drawing found elsewhere (the ticket checker).
+  void showDrawingDetail(const DrawRecord& drawing) override;
+  // The Quick Pick or Super Pick on screen as one ticket line.
+  std::vector<std::string> currentPickTickets() const override;
 
   // Start / Re-Start, Stop and Continue of the simulator.
   void Command1Click();
@@ -159,6 +163,8 @@ class LottoMainWindow : public ProgramMainWindow {
   std::unique_ptr<LottoSimulator> simulator_;
   // The pick being revealed.
   std::optional<LottoPick> pick_;
+  // The numbers of the last revealed pick while it is the view on screen.
+  std::optional<LottoPick> shownPick_;
   std::unique_ptr<BallReveal> reveal_;
 };
 
