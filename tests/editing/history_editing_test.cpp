@@ -64,7 +64,7 @@ TEST_P(CorrectionRules, RefusesWhatEnterResultsRefusesAndWritesNothing) {
   bad.setBall(1, p.highNumber + 1);
   if (p.isDigit()) bad.strNum = "x" + bad.strNum.substr(1);
   EXPECT_FALSE(correctDrawing(store_, old, bad).ok());
-  EXPECT_EQ(fileBytes(store_.databasePath()), before);
+  EXPECT_TRUE(fileBytes(store_.databasePath()) == before) << "the history file was written";
 
   // A valid correction of the same drawing passes the checks.
   const EntryVerdict fine = checkCorrection(p, boxes, instanceOf(old), old.gameDate, kToday);
@@ -85,7 +85,7 @@ TEST_P(CorrectionRules, SecondDrawingForADateIsRefusedBeforeAnythingIsWritten) {
   EXPECT_TRUE(outcome.status.ok()) << outcome.status.message;
   ASSERT_TRUE(outcome.alreadyStored);
   EXPECT_EQ(*outcome.alreadyStored, other);
-  EXPECT_EQ(fileBytes(store_.databasePath()), before);
+  EXPECT_TRUE(fileBytes(store_.databasePath()) == before) << "the history file was written";
   EXPECT_FALSE(fs::exists(store_.changeBackupPath()));
 
   // Correcting a drawing onto its own date is no second drawing.
@@ -207,7 +207,7 @@ TEST(HistoryCopy, AnotherGamesFileIsNoBackupToRestore) {
   const std::string before = fileBytes(store.databasePath());
   const StoreStatus status = restoreBackup(store);
   EXPECT_EQ(status.kind, StoreErrorKind::NotHistory) << status.message;
-  EXPECT_EQ(fileBytes(store.databasePath()), before);
+  EXPECT_TRUE(fileBytes(store.databasePath()) == before) << "the history file was written";
   EXPECT_FALSE(hasBeforeRestoreCopy(store));
   fs::remove(store.changeBackupPath());
   EXPECT_EQ(restoreBackup(store).kind, StoreErrorKind::Missing);
