@@ -32,6 +32,7 @@ QDateEdit* makeDateEdit(QWidget* parent, const char* name, Date date) {
   edit->setCalendarPopup(true);
   edit->setDisplayFormat(QStringLiteral("M/d/yyyy"));
   edit->setEnabled(false);
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("12/30/2026")) + 40);
   return edit;
 }
 
