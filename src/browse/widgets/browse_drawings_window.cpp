@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "browse/widgets/busy_cursor.h"
 #include "browse/widgets/correct_drawing_dialog.h"
 #include "browse/widgets/drawings_table_model.h"
 #include "dialogs/entry_rules.h"
@@ -229,7 +230,7 @@ void BrowseDrawingsWindow::deleteClick() {
   if (!host_.services().prompts->question(this, toQString(deleteQuestion(profile, chosen)),
                                           toQString(profile.appTitle), PromptIcon::Question))
     return;
-  const StoreStatus status = deleteDrawings(store_, chosen);
+  const StoreStatus status = withBusyCursor([&] { return deleteDrawings(store_, chosen); });
   if (!self) return;
   if (!status) {
     message(changeFailedText(status.message), int(DialogIcon::Critical));

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "browse/widgets/browse_drawings_window.h"
+#include "browse/widgets/busy_cursor.h"
 #include "dialogs/widgets/dialog_host.h"
 #include "dialogs/widgets/dialog_parts.h"
 #include "editing/edit_texts.h"
@@ -130,7 +131,7 @@ void RestoreBackupWindow::restoreClick() {
   if (!host_.services().prompts->question(this, toQString(restoreQuestion(backup.value())),
                                           toQString(host_.profile().appTitle)))
     return;
-  const StoreStatus status = restoreBackup(*store_);
+  const StoreStatus status = withBusyCursor([&] { return restoreBackup(*store_); });
   if (!self) return;
   if (!status) {
     showMessage(host_, this, {changeFailedText(status.message), DialogIcon::Critical});
@@ -150,7 +151,7 @@ void RestoreBackupWindow::undoClick() {
   if (!host_.services().prompts->question(this, toQString(undoQuestion(copy.value())),
                                           toQString(host_.profile().appTitle)))
     return;
-  const StoreStatus status = undoRestore(*store_);
+  const StoreStatus status = withBusyCursor([&] { return undoRestore(*store_); });
   if (!self) return;
   if (!status) {
     showMessage(host_, this, {changeFailedText(status.message), DialogIcon::Critical});
