@@ -148,8 +148,9 @@ void CorrectDrawingDialog::saveClick() {
   if (!self) return;
   if (outcome.alreadyStored) {
     DialogMessage refusal = alreadyStoredMessage(profile, *outcome.alreadyStored);
-    refusal.text.replace(refusal.text.find(kNothingAdded), std::string(kNothingAdded).size(),
-                         "Nothing was changed.");
+    const std::size_t added = refusal.text.find(kNothingAdded);
+    if (added != std::string::npos)
+      refusal.text.replace(added, std::string(kNothingAdded).size(), "Nothing was changed.");
     showMessage(host_, this, refusal);
     return;
   }
