@@ -1,8 +1,8 @@
 // The Browse Drawings table's query over a 100,000-drawing pentavix history
 // (every drawing holding 17, newest first) beside the straightforward way:
 // walking the whole history through the read view, keeping the matches and
-// sorting them. The goal: the window's list well under the walk, and under
-// a tenth of a second.
+// sorting them. The goal: the window's list no slower than the walk (both
+// read every row once; the list sorts only the matches).
 //
 // The synthetic history is written once to $QUINOVA_BENCH_DIR (default: the
 // system's temporary folder) and reused by later runs.

@@ -176,8 +176,10 @@ StoreResult<std::vector<DrawRecord>> listDrawings(const HistoryStore& store, con
   SqliteDatabase db;
   StoreStatus status = store.openForQuery(db);
   if (!status) return status;
-  const std::string order = profile.isDigit() ? "GameDate DESC, (Instance = 'Evening') DESC, rowid DESC"
-                                              : "GameDate DESC, rowid DESC";
+  // "+GameDate": the matches are sorted after one pass over the table, which
+  // beats visiting every row through the date index in date order.
+  const std::string order = profile.isDigit() ? "+GameDate DESC, (Instance = 'Evening') DESC, rowid DESC"
+                                              : "+GameDate DESC, rowid DESC";
   SqliteStatement stmt = db.prepare("SELECT " + store.drawingColumns() + " FROM GameData WHERE " +
                                     filterClause(profile, filter) + " ORDER BY " + order);
   if (!stmt.valid()) return store.errorFor(stmt.prepareCode(), db, "read");
