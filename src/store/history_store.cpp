@@ -562,6 +562,7 @@ StoreStatus HistoryStore::change(ChangeBackup backup, bool dateOrder,
   };
   if (backup == ChangeBackup::AsAppend) status = makeBackup();
   if (backup == ChangeBackup::Always) status = copyDatabaseTo(changeBackupPath());
+  if (backup == ChangeBackup::BeforeRestore) status = copyDatabaseTo(beforeRestorePath());
   if (!status) return rollBack(status);
   status = body(db);
   if (!status) return rollBack(status);

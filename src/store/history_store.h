@@ -106,10 +106,13 @@ class HistoryStore final : public DrawingCursor {
     None,      // no copy first
     AsAppend,  // the profile's backup file, where it keeps one
     Always,    // changeBackupPath(), for every program
+    BeforeRestore,  // beforeRestorePath(): what a restore replaces, so it can be undone
   };
   // The backup a change keeps: the profile's backup file where it names one,
   // otherwise the history file's name with the extension ".bak".
   std::filesystem::path changeBackupPath() const;
+  // The second copy a restore keeps of the history it replaces.
+  std::filesystem::path beforeRestorePath() const;
   // Opens the file for writing (a read-only file is refused before anything
   // is touched), takes the write lock, makes the backup, runs `body` inside
   // one transaction and commits. With `dateOrder` the table is stored in date
@@ -125,6 +128,16 @@ class HistoryStore final : public DrawingCursor {
   // The message of an engine failure while the file was `action` ("read",
   // "written"); it names the file.
   StoreStatus errorFor(int code, const SqliteDatabase& db, std::string_view action) const;
+
+  // --- queries of the features beyond the designed windows (history_store_queries.cpp) ---
+  // Opens the history read-only on a connection of the caller's, checked as
+  // this game's history.
+  StoreStatus openForQuery(SqliteDatabase& db) const;
+  // The columns readDrawing() reads, in its order, for a SELECT.
+  std::string drawingColumns() const;
+  int drawingColumnCount() const;
+  // The drawing in the first columns of a row selected with drawingColumns().
+  void readDrawing(const SqliteStatement& stmt, DrawRecord& record) const;
 
   // The CREATE statements of this game's history file.
   std::string schemaSql() const;

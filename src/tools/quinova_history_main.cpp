@@ -21,6 +21,9 @@ const ToolCommand kCommands[] = {
      "        [--extra COL] [--drawing COL] [--midday COL] [--evening COL] [--every-row midday|evening]"},
     {"export", exportCommand, "GAME FILE [--folder DIR] [--from DATE] [--to DATE]"},
     {"sample", sampleCommand, "GAME FOLDER [FROM [TO [SEED [MAXCOUNT]]]]"},
+    {"list", listCommand, "GAME [--folder DIR] [--from DATE] [--to DATE] [--number N]"},
+    {"delete", deleteCommand, "GAME DATE [MidDay|Evening] [--folder DIR]"},
+    {"restore-backup", restoreBackupCommand, "GAME [--folder DIR] [--undo] [--yes]"},
 };
 
 int usage(std::FILE* out) {

@@ -19,6 +19,9 @@ struct ToolCommand {
 int importCommand(const Arguments& args);
 int exportCommand(const Arguments& args);
 int sampleCommand(const Arguments& args);
+int listCommand(const Arguments& args);
+int deleteCommand(const Arguments& args);
+int restoreBackupCommand(const Arguments& args);
 
 // Shared by the subcommands.
 inline constexpr int kExitDone = 0;

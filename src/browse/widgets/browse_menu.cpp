@@ -1,0 +1,22 @@
+#include "browse/widgets/browse_menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "browse/widgets/browse_drawings_window.h"
+#include "browse/widgets/restore_backup_window.h"
+#include "shell/program_main_window.h"
+
+namespace quinova {
+
+void addBrowseMenuEntries(ProgramMainWindow& window) {
+  QMenu* menu = window.historyMenu();
+  QAction* browse = menu->addAction(QStringLiteral("&Browse Drawings..."));
+  browse->setObjectName(QStringLiteral("mnuHBrowse"));
+  QAction* restore = menu->addAction(QStringLiteral("&Restore Backup..."));
+  restore->setObjectName(QStringLiteral("mnuHRestore"));
+  QObject::connect(browse, &QAction::triggered, &window, [&window] { showBrowseDrawings(window); });
+  QObject::connect(restore, &QAction::triggered, &window, [&window] { showRestoreBackup(window); });
+}
+
+}  // namespace quinova

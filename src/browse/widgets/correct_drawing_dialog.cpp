@@ -1,0 +1,166 @@
+#include "browse/widgets/correct_drawing_dialog.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "dialogs/widgets/dialog_host.h"
+#include "dialogs/widgets/dialog_parts.h"
+#include "editing/correction_rules.h"
+#include "editing/edit_texts.h"
+#include "store/history_editing.h"
+
+namespace quinova {
+
+CorrectDrawingDialog::CorrectDrawingDialog(DialogHost& host, const HistoryStore& store,
+                                           const DrawRecord& stored, QWidget* parent)
+    : QDialog(parent), host_(host), store_(store), stored_(stored) {
+  const GameProfile& profile = host.profile();
+  setObjectName(QStringLiteral("frmCorrectDrawing"));
+  setWindowTitle(QStringLiteral("Correct Drawing"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowModality(Qt::WindowModal);
+
+  auto* old = makeLabel(this, "lblStoredDrawing", "Stored:  " + drawingInFull(profile, stored));
+  newDrawing_ = makeLabel(this, "lblCorrectedDrawing", "");
+
+  date_ = new QDateEdit(toQDate(stored.gameDate), this);
+  date_->setObjectName(QStringLiteral("dteDrawingDate"));
+  date_->setCalendarPopup(true);
+  date_->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+  date_->setMaximumDate(toQDate(host.services().clock->today()));
+  auto* dateRow = new QHBoxLayout();
+  dateRow->addWidget(makeLabel(this, "lblDrawingDate", kDrawingDateLabel));
+  dateRow->addWidget(date_);
+  dateRow->addStretch();
+
+  const EntryDialogTexts& texts = entryDialogTexts(profile.id);
+  const std::vector<std::string> values = boxTextsOf(profile, stored);
+  auto* ballRow = new QHBoxLayout();
+  for (int i = 0; i < drawingBoxCount(profile); ++i) {
+    auto* box = new BallBox(this, false);
+    box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+    box->setMaxLength(boxCharacterLimit(profile));
+    box->setText(toQString(values[static_cast<std::size_t>(i)]));
+    const bool extra = i >= profile.ballCount;
+    auto* column = new QVBoxLayout();
+    column->addWidget(makeBallCircle(this, box, i, extra), 0, Qt::AlignHCenter);
+    column->addWidget(new QLabel(toQString(texts.boxLabels[static_cast<std::size_t>(i)]), this), 0,
+                      Qt::AlignHCenter);
+    ballRow->addLayout(column);
+    connect(box, &QLineEdit::textChanged, this, &CorrectDrawingDialog::showNewDrawing);
+    connect(box, &BallBox::enterPressed, this, &CorrectDrawingDialog::saveClick);
+    boxes_.push_back(box);
+  }
+  ballRow->addStretch();
+
+  QHBoxLayout* optionRow = nullptr;
+  if (profile.isDigit()) {
+    midday_ = new QRadioButton(toQString(texts.middayOption), this);
+    midday_->setObjectName(QStringLiteral("optMidDay"));
+    evening_ = new QRadioButton(toQString(texts.eveningOption), this);
+    evening_->setObjectName(QStringLiteral("optEvening"));
+    (instanceOf(stored) == InstanceChoice::Evening ? evening_ : midday_)->setChecked(true);
+    connect(midday_, &QRadioButton::toggled, this, &CorrectDrawingDialog::showNewDrawing);
+    optionRow = new QHBoxLayout();
+    optionRow->addWidget(midday_);
+    optionRow->addWidget(evening_);
+    optionRow->addStretch();
+  }
+  connect(date_, &QDateEdit::dateChanged, this, &CorrectDrawingDialog::showNewDrawing);
+
+  save_ = new QPushButton(QStringLiteral("Save Correction"), this);
+  save_->setObjectName(QStringLiteral("cmdSaveCorrection"));
+  save_->setToolTip(QStringLiteral("Check the drawing and replace the stored one with it"));
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  connect(save_, &QPushButton::clicked, this, &CorrectDrawingDialog::saveClick);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+  auto* buttons = new QHBoxLayout();
+  buttons->addStretch();
+  buttons->addWidget(save_);
+  buttons->addWidget(cancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(14, 14, 14, 14);
+  layout->setSpacing(10);
+  layout->addWidget(old);
+  layout->addLayout(dateRow);
+  layout->addLayout(ballRow);
+  if (optionRow) layout->addLayout(optionRow);
+  layout->addWidget(newDrawing_);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  showNewDrawing();
+}
+
+std::vector<std::string> CorrectDrawingDialog::boxTexts() const {
+  std::vector<std::string> texts;
+  for (const BallBox* box : boxes_) texts.push_back(box->text().toStdString());
+  return texts;
+}
+
+void CorrectDrawingDialog::showNewDrawing() {
+  // The corrected drawing as it would be stored, once the boxes make one.
+  const GameProfile& profile = host_.profile();
+  const InstanceChoice instance =
+      !midday_ ? InstanceChoice::None
+               : (midday_->isChecked() ? InstanceChoice::MidDay : InstanceChoice::Evening);
+  const EntryVerdict verdict = checkEntry(profile, boxTexts(), instance, fromQDate(date_->date()));
+  newDrawing_->setText(verdict.ok ? toQString("Corrected:  " + drawingInFull(profile, verdict.record))
+                                  : QStringLiteral("Corrected:  (not a drawing yet)"));
+}
+
+void CorrectDrawingDialog::saveClick() {
+  const GameProfile& profile = host_.profile();
+  const InstanceChoice instance =
+      !midday_
+          ? InstanceChoice::None
+          : (midday_->isChecked() ? InstanceChoice::MidDay
+                                  : (evening_->isChecked() ? InstanceChoice::Evening : InstanceChoice::None));
+  QPointer<CorrectDrawingDialog> self(this);
+  const EntryVerdict verdict = checkCorrection(profile, boxTexts(), instance, fromQDate(date_->date()),
+                                               host_.services().clock->today());
+  if (!verdict.ok) {
+    showMessage(host_, this, verdict.message);
+    if (self && verdict.focusBox >= 0) {
+      BallBox* box = boxes_[static_cast<std::size_t>(verdict.focusBox)];
+      box->setFocus(Qt::OtherFocusReason);
+      box->selectAll();
+    }
+    return;
+  }
+  if (verdict.record == stored_) {
+    showMessage(host_, this,
+                {"The drawing is unchanged: there is nothing to correct.", DialogIcon::Information});
+    return;
+  }
+  const QString title = toQString(profile.appTitle);
+  if (!host_.services().prompts->question(
+          this, toQString(correctionQuestion(profile, stored_, verdict.record)), title))
+    return;
+  const CorrectionOutcome outcome = correctDrawing(store_, stored_, verdict.record);
+  if (!self) return;
+  if (outcome.alreadyStored) {
+    DialogMessage refusal = alreadyStoredMessage(profile, *outcome.alreadyStored);
+    const std::size_t added = refusal.text.find(kNothingAdded);
+    if (added != std::string::npos)
+      refusal.text.replace(added, std::string(kNothingAdded).size(), "Nothing was changed.");
+    showMessage(host_, this, refusal);
+    return;
+  }
+  if (!outcome.status) {
+    showMessage(host_, this, {changeFailedText(outcome.status.message), DialogIcon::Critical});
+    return;
+  }
+  host_.markHistoryStale();
+  emit corrected(verdict.record);
+  close();
+}
+
+}  // namespace quinova
