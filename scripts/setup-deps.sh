@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth imagemagick poppler-utils
+  dpkg-dev fakeroot file gzip lintian man-db
 )
 
 missing=()
