@@ -81,8 +81,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Not libraries, so not found by dpkg-shlibdeps: the font the reports' columns
-# are set in, and what opens the help page in the desktop's browser.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils")
+# are set in, and what opens the help page in the desktop's browser (every
+# desktop has it; recommending it would pull in a terminal and more elsewhere).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "drawing histories, statistics and picks for five lottery games
 Five desktop programs for players of five games of the RO Rozudud state
