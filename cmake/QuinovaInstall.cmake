@@ -4,6 +4,8 @@
 #   <prefix>/share/quinova/                         ballpop.wav, the help page, the logos
 #   <prefix>/share/icons/hicolor/<n>x<n>/apps/      the program icons
 #   <prefix>/share/applications/<program>.desktop   the desktop entries
+#   <prefix>/bin/quinova-sample-history, quinova-history   the command-line tools
+#   <prefix>/share/man/man1/                        their manual pages and the programs'
 # The programs find their sound and help page beside themselves or in
 # ../share/quinova, so bin and share stay side by side whatever the prefix.
 # The build tree gets the same share/quinova beside its bin folder, so that
@@ -12,6 +14,22 @@
 if(QUINOVA_ENGINE_ONLY)
   return()
 endif()
+
+find_program(QUINOVA_GZIP gzip REQUIRED)
+
+# quinova_compressed_manual_page(source name): <name>.1.gz in the build's
+# packaging/man folder, compressed the way Debian wants it (best, no time
+# stamp or file name inside, so that builds are reproducible).
+function(quinova_compressed_manual_page source name)
+  set(folder ${PROJECT_BINARY_DIR}/packaging/man)
+  add_custom_command(OUTPUT ${folder}/${name}.1.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${folder}/${name}.1
+    COMMAND ${QUINOVA_GZIP} -9nf ${folder}/${name}.1
+    DEPENDS ${source}
+    COMMENT "Compressing the manual page ${name}(1)"
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY QUINOVA_MANUAL_PAGES ${folder}/${name}.1.gz)
+endfunction()
 
 set(QUINOVA_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
 set(QUINOVA_ALL_PROGRAMS zentarix hexavix pentavix ternavix tetravix)
@@ -55,6 +73,39 @@ foreach(program ${QUINOVA_ALL_PROGRAMS})
   install(FILES ${QUINOVA_RESOURCES}/icons/${program}-${QUINOVA_HELP_ICON_SIZE}.png
           DESTINATION share/quinova/icons)
 endforeach()
+
+# The command-line tools; quinova-history where it is built.
+install(TARGETS quinova-sample-history RUNTIME DESTINATION bin)
+quinova_compressed_manual_page(${PROJECT_SOURCE_DIR}/packaging/man/quinova-sample-history.1 quinova-sample-history)
+if(TARGET quinova-history)
+  install(TARGETS quinova-history RUNTIME DESTINATION bin)
+  quinova_compressed_manual_page(${PROJECT_SOURCE_DIR}/packaging/man/quinova-history.1 quinova-history)
+endif()
+
+# Each program's manual page, from one template with the game's words.
+set(QUINOVA_GAME_zentarix "Zentara")
+set(QUINOVA_RULES_zentarix "five numbers of 1 to 52 plus the Zentara Ball, drawn on Tuesdays and Fridays")
+set(QUINOVA_GAME_hexavix "VR Lotto")
+set(QUINOVA_RULES_hexavix "six numbers of 1 to 59 plus a bonus ball, drawn on Wednesdays and Saturdays")
+set(QUINOVA_GAME_pentavix "Pentara")
+set(QUINOVA_RULES_pentavix "five numbers of 1 to 39, drawn daily")
+set(QUINOVA_GAME_ternavix "Varu3")
+set(QUINOVA_RULES_ternavix "three digits, drawn at midday and in the evening")
+set(QUINOVA_GAME_tetravix "Tetrava")
+set(QUINOVA_RULES_tetravix "four digits, drawn at midday and in the evening")
+foreach(program ${QUINOVA_INSTALLED_PROGRAMS})
+  set(PROGRAM ${program})
+  set(VERSION ${PROJECT_VERSION})
+  set(GAME "${QUINOVA_GAME_${program}}")
+  set(RULES "${QUINOVA_RULES_${program}}")
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/man/program.1.in
+                 ${PROJECT_BINARY_DIR}/packaging/man/source/${program}.1 @ONLY)
+  quinova_compressed_manual_page(${PROJECT_BINARY_DIR}/packaging/man/source/${program}.1 ${program})
+endforeach()
+
+get_property(QUINOVA_MANUAL_PAGES GLOBAL PROPERTY QUINOVA_MANUAL_PAGES)
+add_custom_target(quinova_manual_pages ALL DEPENDS ${QUINOVA_MANUAL_PAGES})
+install(FILES ${QUINOVA_MANUAL_PAGES} DESTINATION share/man/man1)
 
 # Desktop entries: Exec gets the program's full installed path, known only at
 # install time (--prefix may differ from CMAKE_INSTALL_PREFIX at configure

@@ -4,6 +4,12 @@
 add_library(quinova_settings INTERFACE)
 target_compile_features(quinova_settings INTERFACE cxx_std_20)
 target_compile_options(quinova_settings INTERFACE -Wall -Wextra)
+# The hardening Debian builds its packages with: checked libc calls (these
+# need optimisation, so not in Debug builds), stack guards, and a read-only
+# table of library addresses once loaded.
+target_compile_options(quinova_settings INTERFACE -fstack-protector-strong)
+target_compile_definitions(quinova_settings INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+target_link_options(quinova_settings INTERFACE LINKER:-z,relro LINKER:-z,now)
 if(QUINOVA_SANITIZE)
   target_compile_options(quinova_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(quinova_settings INTERFACE -fsanitize=address,undefined)

@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth imagemagick poppler-utils
+  dpkg-dev fakeroot file gzip lintian man-db
 )
 
 missing=()

@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test through
 # CTest; then builds the engine and store again with address and
 # undefined-behaviour sanitizers and runs their tests, and the engine once more
-# with the thread sanitizer for the simulator's runner and simulators.
+# with the thread sanitizer for the simulator's runner and simulators; last,
+# builds the Debian package and checks it (scripts/check-package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +22,5 @@ ctest --preset sanitize -j "$jobs"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan -j "$jobs"
+
+scripts/check-package.sh

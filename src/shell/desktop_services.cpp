@@ -1,7 +1,5 @@
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -12,6 +10,7 @@
 #include <ctime>
 
 #include "shell/services.h"
+#include "shell/shared_files.h"
 
 namespace quinova {
 
@@ -66,7 +65,7 @@ class SystemClock final : public Clock {
 class EffectSoundPlayer final : public SoundPlayer {
  public:
   void play(const QString& fileName, std::function<void()> done) override {
-    const QString path = locate(fileName);
+    const QString path = locateSharedFile(fileName);
     if (path.isEmpty() || QMediaDevices::audioOutputs().isEmpty()) {
       QTimer::singleShot(0, [done = std::move(done)] { done(); });
       return;
@@ -89,16 +88,6 @@ class EffectSoundPlayer final : public SoundPlayer {
     });
     QTimer::singleShot(2000, effect, finish);
     if (effect->status() == QSoundEffect::Ready) effect->play();
-  }
-
- private:
-  static QString locate(const QString& fileName) {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate : {appDir + QLatin1Char('/') + fileName,
-                                     appDir + QStringLiteral("/../share/quinova/") + fileName}) {
-      if (QFileInfo::exists(candidate)) return QFileInfo(candidate).absoluteFilePath();
-    }
-    return {};
   }
 };
 

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "shell/shared_files.h"
+
 namespace quinova {
 
 namespace {
@@ -35,17 +37,13 @@ std::optional<QUrl> webAddress(const QString& address) {
 }
 
 QStringList helpPageCandidates(const GameProfile& profile, const QString& programFolder) {
-  const QString page = QString::fromStdString(profile.helpPage);
-  const QDir folder(programFolder);
-  return {QDir::cleanPath(folder.filePath(page)),
-          QDir::cleanPath(folder.filePath(QStringLiteral("../share/quinova/") + page))};
+  return sharedFileCandidates(QString::fromStdString(profile.helpPage), programFolder);
 }
 
 QUrl helpPageUrl(const GameProfile& profile, const QString& programFolder) {
-  const QStringList candidates = helpPageCandidates(profile, programFolder);
-  for (const QString& candidate : candidates)
-    if (QFileInfo(candidate).isFile()) return QUrl::fromLocalFile(QFileInfo(candidate).absoluteFilePath());
-  return QUrl::fromLocalFile(QFileInfo(candidates.back()).absoluteFilePath());
+  const QString found = locateSharedFile(QString::fromStdString(profile.helpPage), programFolder);
+  if (!found.isEmpty()) return QUrl::fromLocalFile(found);
+  return QUrl::fromLocalFile(QFileInfo(helpPageCandidates(profile, programFolder).back()).absoluteFilePath());
 }
 
 bool openHelpPage(Services& services, const GameProfile& profile, QWidget* parent) {

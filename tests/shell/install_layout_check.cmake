@@ -49,6 +49,28 @@ function(check_layout root prefix)
     if(NOT "Icon=${program}" IN_LIST entry)
       message(SEND_ERROR "${program}: desktop entry names no icon ${program}")
     endif()
+    if(NOT EXISTS "${root}/share/man/man1/${program}.1.gz")
+      message(SEND_ERROR "${program}: no manual page")
+    endif()
+    # The installed program itself finds the sound and the help page in
+    # ../share/quinova, wherever the prefix is.
+    execute_process(COMMAND "${root}/bin/${program}" --paths
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    foreach(line "ball sound: ${root}/share/quinova/ballpop.wav" "help page: ${root}/share/quinova/quinova-help.html")
+      string(FIND "${out}" "${line}\n" at)
+      if(at EQUAL -1)
+        message(SEND_ERROR "${program} --paths does not say '${line}': ${out}${err}")
+      endif()
+    endforeach()
+    if(NOT result EQUAL 0)
+      message(SEND_ERROR "${program} --paths ended with ${result}: ${out}${err}")
+    endif()
+  endforeach()
+
+  foreach(tool quinova-sample-history)
+    if(NOT EXISTS "${root}/bin/${tool}" OR NOT EXISTS "${root}/share/man/man1/${tool}.1.gz")
+      message(SEND_ERROR "${tool} or its manual page is not installed")
+    endif()
   endforeach()
 
   # The sound and the help page sit where the programs look: ../share/quinova.

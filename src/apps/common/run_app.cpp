@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <iostream>
 
 #include "apps/common/feature_menus.h"
+#include "apps/common/installed_places.h"
 #include "lotto/widgets/lotto_main_window.h"
 #include "shell/artwork.h"
 #include "shell/program_main_window.h"
@@ -36,6 +38,11 @@ std::unique_ptr<SplashWindow> showFirstWindow(QWidget& mainWindow, const GamePro
 
 int runApp(int argc, char** argv, const GameProfile& profile, const MainWindowFactory& makeMainWindow,
            const AppOptions& options) {
+  if (asksForPaths(argc, argv)) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromStdString(profile.programName));
+    return reportPaths(profile, std::cout);
+  }
   QApplication app(argc, argv);
   // No application display name: the window system would add it to every
   // window's caption, and the captions are exactly those of the designs.

@@ -36,6 +36,8 @@ struct AppOptions {
 std::unique_ptr<SplashWindow> showFirstWindow(QWidget& mainWindow, const GameProfile& profile,
                                               const AppOptions& options);
 
+// With --paths on the command line, only reports where the program finds
+// its files (installed_places.h) and ends, opening no window.
 int runApp(int argc, char** argv, const GameProfile& profile, const MainWindowFactory& makeMainWindow,
            const AppOptions& options = {});
 
