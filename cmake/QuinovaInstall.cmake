@@ -53,9 +53,9 @@ endforeach()
 # --- the installed suite ---
 set(QUINOVA_INSTALLED_PROGRAMS)
 foreach(program ${QUINOVA_ALL_PROGRAMS})
-  # A program whose window is not built yet is left out.
+  # Every program is installed: a missing one is a configuration error.
   if(NOT TARGET ${program})
-    continue()
+    message(FATAL_ERROR "the program ${program} is not built")
   endif()
   list(APPEND QUINOVA_INSTALLED_PROGRAMS ${program})
   install(TARGETS ${program} RUNTIME DESTINATION bin)
@@ -74,13 +74,10 @@ foreach(program ${QUINOVA_ALL_PROGRAMS})
           DESTINATION share/quinova/icons)
 endforeach()
 
-# The command-line tools; quinova-history where it is built.
-install(TARGETS quinova-sample-history RUNTIME DESTINATION bin)
+# The command-line tools.
+install(TARGETS quinova-sample-history quinova-history RUNTIME DESTINATION bin)
 quinova_compressed_manual_page(${PROJECT_SOURCE_DIR}/packaging/man/quinova-sample-history.1 quinova-sample-history)
-if(TARGET quinova-history)
-  install(TARGETS quinova-history RUNTIME DESTINATION bin)
-  quinova_compressed_manual_page(${PROJECT_SOURCE_DIR}/packaging/man/quinova-history.1 quinova-history)
-endif()
+quinova_compressed_manual_page(${PROJECT_SOURCE_DIR}/packaging/man/quinova-history.1 quinova-history)
 
 # Each program's manual page, from one template with the game's words.
 set(QUINOVA_GAME_zentarix "Zentara")

@@ -41,10 +41,7 @@ install(FILES ${QUINOVA_PACKAGING}/lintian-overrides DESTINATION share/lintian/o
 
 # A stripped install (as CPack makes it) also drops the compiler's notes,
 # as Debian's own packaging does.
-set(stripped_programs ${QUINOVA_INSTALLED_PROGRAMS} quinova-sample-history)
-if(TARGET quinova-history)
-  list(APPEND stripped_programs quinova-history)
-endif()
+set(stripped_programs ${QUINOVA_INSTALLED_PROGRAMS} quinova-sample-history quinova-history)
 install(CODE "
   set(QUINOVA_OBJCOPY \"${CMAKE_OBJCOPY}\")
   set(QUINOVA_STRIPPED_PROGRAMS \"${stripped_programs}\")
@@ -83,7 +80,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Not libraries, so not found by dpkg-shlibdeps: the font the reports' columns
 # are set in, and what opens the help page in the desktop's browser (every
 # desktop has it; recommending it would pull in a terminal and more elsewhere).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+# The stand-in fonts the windows are laid out for (the condensed face keeps
+# the lists' columns whole).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "drawing histories, statistics and picks for five lottery games

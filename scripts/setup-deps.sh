@@ -3,17 +3,17 @@
 # Packages already present are skipped; apt-get runs only when something is missing.
 set -euo pipefail
 
+# Only what the build, the programs, the tests and the package check use.
 # qt6-charts-dev's CMake files look for Qt6OpenGL's, which Debian 12 ships apart
-# in libqt6opengl6-dev.
+# in libqt6opengl6-dev; fonts-dejavu-extra holds the condensed stand-in font the
+# windows' lists are laid out for.
 packages=(
-  build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6
-  libsqlite3-dev sqlite3
-  libboost-math-dev libcsv-dev
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev
+  libsqlite3-dev libboost-math-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth imagemagick poppler-utils
-  dpkg-dev fakeroot file gzip lintian man-db
+  dpkg-dev file gzip lintian man-db
 )
 
 missing=()
