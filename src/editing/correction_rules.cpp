@@ -6,19 +6,14 @@ namespace quinova {
 
 EntryVerdict checkCorrection(const GameProfile& profile, const std::vector<std::string>& boxTexts,
                              InstanceChoice instance, Date date, Date today) {
-  EntryVerdict verdict;
   const DateVerdict dateVerdict = checkEntryDate(profile, date, today);
   if (!dateVerdict.accepted) {
+    EntryVerdict verdict;
     verdict.message = dateVerdict.message;
     return verdict;
   }
-  verdict = checkEntry(profile, boxTexts, instance, date);
-  if (verdict.ok && profile.isDigit() && instance == InstanceChoice::MidDay &&
-      !hasMiddayDrawing(profile, date)) {
-    verdict.ok = false;
-    verdict.message = {noMiddayDrawingMessage(date), DialogIcon::None};
-  }
-  return verdict;
+  // The entry checks include the midday days.
+  return checkEntry(profile, boxTexts, instance, date);
 }
 
 std::vector<std::string> boxTextsOf(const GameProfile& profile, const DrawRecord& record) {

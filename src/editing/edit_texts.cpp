@@ -7,7 +7,7 @@ namespace quinova {
 
 namespace {
 
-constexpr const char* kBreak = "\r\n";
+constexpr const char* kBreak = "\n";
 // A question lists this many drawings at most; the rest are counted.
 constexpr std::size_t kListedInQuestion = 10;
 
@@ -36,11 +36,6 @@ std::string drawingInFull(const GameProfile& profile, const DrawRecord& record) 
   std::string line = weekdayName(record.gameDate) + " " + dateText(record.gameDate);
   if (profile.isDigit()) line += ", " + record.instance;
   return line + ": " + numbersText(profile, record);
-}
-
-std::string noMiddayDrawingMessage(Date date) {
-  return "There is no Mid-Day drawing on " + weekdayName(date) + "s." + kBreak +
-         "Please choose the Evening Drawing or another date";
 }
 
 std::string countText(std::int64_t shown, std::int64_t total) {

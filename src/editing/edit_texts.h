@@ -20,8 +20,6 @@ std::string numbersText(const GameProfile& profile, const DrawRecord& record);
 // A drawing in full: "Tuesday 1/2/2004, Evening: 0734".
 std::string drawingInFull(const GameProfile& profile, const DrawRecord& record);
 
-// "There is no Mid-Day drawing on Sundays ..."
-std::string noMiddayDrawingMessage(Date date);
 // "12 of 3,456 drawings shown" / "3,456 drawings".
 std::string countText(std::int64_t shown, std::int64_t total);
 

@@ -15,6 +15,12 @@ const LottoTexts kZentarix{
     {{"Numbers Picked Info", "Number", false, false},
      {"Zentara Ball Numbers Picked Info", "ZentaraBall", false, true}},
     {6, 18, 33, 3, PoolSource::Any},
+    7,
+    "Quick Pick Numbers History",
+    "Top Numbers from Simulated Games",
+    "Numbers sorted by most picked",
+    "Game #:",
+    2'100'000'001,
 };
 
 const LottoTexts kHexavix{
@@ -27,6 +33,12 @@ const LottoTexts kHexavix{
     "6 Numbers Most Overdue",
     {{"Numbers Picked Summary from History Data", "Number", false, false}},
     {9, 20, 40, 5, PoolSource::Bottom},
+    8,
+    "QuickPick Numbers History",
+    "Top Winners from Simulations",
+    "VR Lotto Simulations Results",
+    "Game #:",
+    2'100'000'000,
 };
 
 const LottoTexts kPentavix{
@@ -39,6 +51,12 @@ const LottoTexts kPentavix{
     "5 Numbers Most Overdue",
     {{"Numbers Picked Summary from History Data", "Number", true, false}},
     {6, 10, 25, 3, PoolSource::Bottom},
+    7,
+    "QuickPick Numbers History",
+    "Top Winners in Simulations",
+    "Pentara Simulations Results",
+    std::nullopt,
+    2'100'000'000,
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 // One table per program; code reads fields instead of asking which program
 // runs.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,15 @@ struct LottoTexts {
   std::string overdueTitle;
   std::vector<LottoSummarySection> summarySections;
   SuperPickLayout superPick;
+  // The picks: Games is this many blanks before "Quick Pick" / "Super Pick".
+  int pickGamesIndent;
+  std::string quickPickHint;
+  // The simulator's results view, and Games after a Re-Start (none: Games
+  // keeps its text).
+  std::string simulationTitle;
+  std::string simulationHint;
+  std::optional<std::string> restartGamesText;
+  std::int64_t simulationCap;
 };
 
 const LottoTexts& lottoTexts(const GameProfile& profile);

@@ -1,8 +1,10 @@
 #include "lotto/quick_pick.h"
 
+
 #include <algorithm>
 
 #include "core/number_format.h"
+#include "lotto/lotto_texts.h"
 
 namespace quinova {
 
@@ -53,10 +55,10 @@ LottoPick QuickPickDraw(const GameProfile& profile, const LottoStatistics& stats
   // generator in the same order.
   if (profile.hasSeparateExtraBall()) pick.extra = random.randomNumber(profile.extraHigh);
 
-  const bool zentarix = profile.id == GameId::Zentarix;
+  const LottoTexts& texts = lottoTexts(profile);
   pick.view.title = "Here are your Quick Picks!";
-  pick.view.hint = zentarix ? "Quick Pick Numbers History" : "QuickPick Numbers History";
-  pick.gamesText = (profile.id == GameId::Hexavix ? std::string(8, ' ') : std::string(7, ' ')) + "Quick Pick";
+  pick.view.hint = texts.quickPickHint;
+  pick.gamesText = std::string(static_cast<std::size_t>(texts.pickGamesIndent), ' ') + "Quick Pick";
   fillPickPresentation(pick, profile, stats);
   return pick;
 }

@@ -1,5 +1,6 @@
 #include "lotto/simulator.h"
 
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -10,6 +11,7 @@
 #endif
 
 #include "core/number_format.h"
+#include "lotto/lotto_texts.h"
 
 namespace quinova {
 
@@ -349,7 +351,7 @@ std::int32_t narrow(std::int64_t v) {
 }  // namespace
 
 std::int64_t simulationCap(const GameProfile& profile) {
-  return profile.id == GameId::Zentarix ? 2'100'000'001 : 2'100'000'000;
+  return lottoTexts(profile).simulationCap;
 }
 
 SimulationState emptySimulationState(const GameProfile& profile) {
@@ -420,7 +422,7 @@ LottoSimulator::StartResult LottoSimulator::StartSimulation() {
     // Everything back to zero. pentavix leaves Games as it is.
     state_ = emptySimulationState(profile_);
     result.reset = true;
-    if (profile_.id != GameId::Pentavix) result.gamesText = "Game #:";
+    result.gamesText = lottoTexts(profile_).restartGamesText;
   }
   result.started = true;
   return result;
@@ -474,20 +476,9 @@ void RankSimulation(SimulationState& state, const GameProfile& profile, RandomSo
 LottoView simulationResultsView(const GameProfile& profile, const SimulationState& state,
                                 const LottoStatistics& stats) {
   LottoView view;
-  switch (profile.id) {
-    case GameId::Zentarix:
-      view.title = "Top Numbers from Simulated Games";
-      view.hint = "Numbers sorted by most picked";
-      break;
-    case GameId::Hexavix:
-      view.title = "Top Winners from Simulations";
-      view.hint = "VR Lotto Simulations Results";
-      break;
-    default:
-      view.title = "Top Winners in Simulations";
-      view.hint = "Pentara Simulations Results";
-      break;
-  }
+  const LottoTexts& texts = lottoTexts(profile);
+  view.title = texts.simulationTitle;
+  view.hint = texts.simulationHint;
   if (state.simRanking.size() < 2) return view;
   // The Won column: plain digits in zentarix, "#,###,###" in the others,
   // exactly as the history ranking writes it.

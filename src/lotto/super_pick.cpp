@@ -80,7 +80,8 @@ SuperPick SuperPickDraw(const GameProfile& profile, const LottoStatistics& stats
 
   pick.view.title = "Here are your SuperPicks!";
   pick.view.hint = "SuperPick Numbers History";
-  pick.gamesText = (profile.id == GameId::Hexavix ? std::string(8, ' ') : std::string(7, ' ')) + "Super Pick";
+  pick.gamesText =
+      std::string(static_cast<std::size_t>(lottoTexts(profile).pickGamesIndent), ' ') + "Super Pick";
   fillPickPresentation(pick, profile, stats);
   return result;
 }

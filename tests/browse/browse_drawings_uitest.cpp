@@ -271,7 +271,7 @@ void BrowseDrawingsTest::correctionChecksAndShowsOldAndNew() {
       {"midday on a Saturday", "9", QDate(2024, 6, 8), false,
        QString::fromStdString(noMiddayDrawingMessage(makeDate(2024, 6, 8)))},
       {"second evening drawing", "9", QDate(2024, 6, 10), true,
-       "The Evening drawing for 6/10/2024 is already in the history: 456\r\nNothing was changed."},
+       "The Evening drawing for 6/10/2024 is already in the history: 456\nNothing was changed."},
   };
   for (const Step& step : refused) {
     form->box(0)->setText(step.box1);
