@@ -22,6 +22,7 @@
 #include "core/synthetic_history.h"
 #include "dialogs/dialog_test_host.h"
 #include "dialogs/widgets/dialog_parts.h"
+#include "dialogs/entry_rules.h"
 #include "editing/edit_texts.h"
 #include "store/history_editing.h"
 #include "store/sample_history_file.h"
