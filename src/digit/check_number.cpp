@@ -54,8 +54,12 @@ CheckAnswer ParseCheckAnswer(const GameProfile& profile, std::string_view answer
   return result;
 }
 
+bool checkNeverDrawn(Date lastDrawn) {
+  return lastDrawn <= kCheckNeverCutoff;
+}
+
 std::string checkDateText(Date lastDrawn) {
-  return lastDrawn <= kCheckNeverCutoff ? std::string("Never") : dateText(lastDrawn);
+  return checkNeverDrawn(lastDrawn) ? std::string("Never") : dateText(lastDrawn);
 }
 
 DigitView checkNumberView(const GameProfile& profile, const DigitStatistics& stats,
@@ -66,26 +70,22 @@ DigitView checkNumberView(const GameProfile& profile, const DigitStatistics& sta
   view.title = "Number You Are Checking";
   view.hint = "Winning History Data for " + answer.digits;
   for (char c : answer.digits) view.bigLabels.emplace_back(1, c);
-  view.rows.push_back(t.rowLead + answer.digits + blanks(t.askedGap1) + plainDigits(stat.timesDrawn) +
-                      blanks(t.askedGap2) + checkDateText(stat.lastDrawn));
+  view.rows.push_back({t.rowLead + answer.digits + blanks(t.askedGap1) + plainDigits(stat.timesDrawn) +
+                           blanks(t.askedGap2) + checkDateText(stat.lastDrawn),
+                       answer.number, checkNeverDrawn(stat.lastDrawn)});
   view.rows.push_back(" ");
   return view;
 }
 
-DetailsRequest detailsRequestForRow(const GameProfile& profile, std::string_view row) {
+DetailsRequest detailsRequestForRow(const GameProfile& profile, const DigitRow& row) {
   DetailsRequest request;
-  const std::string_view tail = row.size() > 8 ? row.substr(row.size() - 8) : row;
-  if (tail.find("Nev") != std::string_view::npos) {
+  if (!row.straight) return request;
+  if (row.neverDrawn) {
     request.kind = DetailsRequestKind::NeverWon;
     return request;
   }
-  const std::size_t start = digitTexts(profile).rowStraightStart;
-  if (row.size() < start) return request;
-  const std::string_view straight = row.substr(start, static_cast<std::size_t>(profile.ballCount));
-  if (straight.size() == static_cast<std::size_t>(profile.ballCount) && allDigits(straight)) {
-    request.kind = DetailsRequestKind::Straight;
-    request.straight = std::string(straight);
-  }
+  request.kind = DetailsRequestKind::Straight;
+  request.straight = straightNumberText(profile, *row.straight);
   return request;
 }
 

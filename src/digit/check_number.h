@@ -38,18 +38,22 @@ CheckAnswer ParseCheckAnswer(const GameProfile& profile, std::string_view answer
 
 // "Never" on or before 1/1/1996 (a number never drawn included), else the date.
 std::string checkDateText(Date lastDrawn);
+// Whether checkDateText writes the date as "Never".
+bool checkNeverDrawn(Date lastDrawn);
 
 // The view of a valid answer: its digits in the big labels and its row.
 DigitView checkNumberView(const GameProfile& profile, const DigitStatistics& stats,
                           const CheckAnswer& answer);
 
-// What a double click or Enter on a List1 row asks for.
+// What a double click or Enter on a List1 row asks for: the details of the
+// row's straight number, the never-won message for a straight the row shows
+// as never drawn, and nothing for any other row.
 enum class DetailsRequestKind { Nothing, NeverWon, Straight };
 struct DetailsRequest {
   DetailsRequestKind kind = DetailsRequestKind::Nothing;
   std::string straight;
 };
-DetailsRequest detailsRequestForRow(const GameProfile& profile, std::string_view row);
+DetailsRequest detailsRequestForRow(const GameProfile& profile, const DigitRow& row);
 
 // One line of the details window: Winning #, Dates Won, Drawing.
 struct DetailsRow {

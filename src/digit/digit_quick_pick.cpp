@@ -4,9 +4,15 @@
 
 namespace quinova {
 
-std::string quickPickDateText(Date lastDrawn) {
+namespace {
+bool quickPickNeverDrawn(Date lastDrawn) {
   static const Date kCutoff = makeDate(1996, 1, 1);
-  return lastDrawn <= kCutoff ? std::string("Never") : dateText(lastDrawn);
+  return lastDrawn <= kCutoff;
+}
+}  // namespace
+
+std::string quickPickDateText(Date lastDrawn) {
+  return quickPickNeverDrawn(lastDrawn) ? std::string("Never") : dateText(lastDrawn);
 }
 
 DigitQuickPick DigitQuickPickDraw(const GameProfile& profile, const DigitStatistics& stats,
@@ -31,12 +37,12 @@ DigitQuickPick DigitQuickPickDraw(const GameProfile& profile, const DigitStatist
   }
 
   const StraightStat& straight = stats.straightStats[static_cast<std::size_t>(pick.number)];
-  if (four)
-    pick.view.rows.push_back(" " + pick.pickText + blanks(8) + plainDigits(straight.timesDrawn) + blanks(8) +
-                             quickPickDateText(straight.lastDrawn));
-  else
-    pick.view.rows.push_back("  " + pick.pickText + blanks(24) + plainDigits(straight.timesDrawn) +
-                             blanks(23) + quickPickDateText(straight.lastDrawn));
+  const std::string straightText = four ? " " + pick.pickText + blanks(8) + plainDigits(straight.timesDrawn) +
+                                              blanks(8) + quickPickDateText(straight.lastDrawn)
+                                        : "  " + pick.pickText + blanks(24) +
+                                              plainDigits(straight.timesDrawn) + blanks(23) +
+                                              quickPickDateText(straight.lastDrawn);
+  pick.view.rows.push_back({straightText, pick.number, quickPickNeverDrawn(straight.lastDrawn)});
   pick.view.rows.push_back(" ");
   for (std::size_t i = 0; i < pick.digits.size(); ++i) {
     const DigitStat& digit = stats.digitStats[static_cast<std::size_t>(pick.digits[i])];

@@ -94,19 +94,18 @@ std::int32_t clampCount(std::int64_t v) {
   return static_cast<std::int32_t>(std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
 }
 
-std::string resultRow(const GameProfile& profile, const RankEntry& entry, const DigitStatistics& stats) {
+DigitRow resultRow(const GameProfile& profile, const RankEntry& entry, const DigitStatistics& stats) {
   const bool four = fourDigits(profile);
   const std::string lead = four ? " " : "  ";
   const int gap1 = four ? 7 : 24;
   const int gap2 = four ? 6 : 16;
-  // The row's text names the straight number whose history date it shows.
-  int number = 0;
-  for (char c : entry.text) number = number * 10 + (c - '0');
+  // The row shows the history's last date of the simulated straight.
   const Date last = stats.straightStats.empty()
                         ? kZeroDate
-                        : stats.straightStats[static_cast<std::size_t>(number)].lastDrawn;
-  return lead + entry.text + blanks(gap1) + plainDigits(entry.count) + blanks(gap2) +
-         simulationDateText(last);
+                        : stats.straightStats[static_cast<std::size_t>(entry.number)].lastDrawn;
+  return {
+      lead + entry.text + blanks(gap1) + plainDigits(entry.count) + blanks(gap2) + simulationDateText(last),
+      entry.number, simulationNeverDrawn(last)};
 }
 
 }  // namespace
@@ -229,9 +228,13 @@ std::vector<std::string> simulationSortingRows() {
   return {" ", " Sorting results - please wait...."};
 }
 
-std::string simulationDateText(Date lastDrawn) {
+bool simulationNeverDrawn(Date lastDrawn) {
   static const Date kCutoff = makeDate(1999, 4, 11);
-  return lastDrawn <= kCutoff ? std::string("Never") : dateText(lastDrawn);
+  return lastDrawn <= kCutoff;
+}
+
+std::string simulationDateText(Date lastDrawn) {
+  return simulationNeverDrawn(lastDrawn) ? std::string("Never") : dateText(lastDrawn);
 }
 
 void RankDigitSimulation(DigitSimulationState& state, const GameProfile& profile, RandomSource& random,
@@ -242,12 +245,12 @@ void RankDigitSimulation(DigitSimulationState& state, const GameProfile& profile
   for (int d = 0; d < 10; ++d)
     state.simDigitRanking[static_cast<std::size_t>(d)] = {
         std::string(1, static_cast<char>('0' + d)),
-        clampCount(state.simDigitCount[static_cast<std::size_t>(d)])};
+        clampCount(state.simDigitCount[static_cast<std::size_t>(d)]), d};
   const int last = static_cast<int>(state.simStraightCount.size()) - 1;
   state.simRanking.assign(state.simStraightCount.size(), {});
   for (int n = 0; n <= last; ++n)
     state.simRanking[static_cast<std::size_t>(n)] = {straightNumberText(profile, n),
-                                                     state.simStraightCount[static_cast<std::size_t>(n)]};
+                                                     state.simStraightCount[static_cast<std::size_t>(n)], n};
   SortRanking(state.simDigitRanking, 0, 9, rule, random, progress);
   if (progress) {
     progress->on = true;

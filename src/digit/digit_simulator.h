@@ -132,6 +132,8 @@ class DigitSimulator final : public ControlledRun {
 std::vector<std::string> simulationSortingRows();
 // The date of a result row: "Never" on or before 4/11/1999 (never drawn too).
 std::string simulationDateText(Date lastDrawn);
+// Whether simulationDateText writes the date as "Never".
+bool simulationNeverDrawn(Date lastDrawn);
 // Fills simDigitRanking and simRanking from the counts and sorts both with
 // the game's pivot rule; the progress bar runs over the straight sort.
 void RankDigitSimulation(DigitSimulationState& state, const GameProfile& profile, RandomSource& random,

@@ -78,7 +78,7 @@ StoreStatus TallyDigitHistory(DigitStatistics& stats, DrawingCursor& cursor, con
       if (texts.keepsPastYear && d >= fresh.pastYearStart) {
         fresh.pastYearList.push_back(
             {straightNumberText(profile, n) + (isEveningInstance(row.instance) ? " (E)" : " (M)"),
-             straight.timesDrawn, d});
+             straight.timesDrawn, d, n});
       }
       ++fresh.historyGameCount;
       if (d < fresh.firstGameDate) fresh.firstGameDate = d;
@@ -93,11 +93,12 @@ StoreStatus TallyDigitHistory(DigitStatistics& stats, DrawingCursor& cursor, con
   const int count = straightNumberCount(profile);
   for (int n = 0; n < count; ++n) {
     const std::int32_t times = fresh.straightStats[static_cast<std::size_t>(n)].timesDrawn;
-    if (times > 0) fresh.straightRanking[slot++] = {straightNumberText(profile, n), times};
+    if (times > 0) fresh.straightRanking[slot++] = {straightNumberText(profile, n), times, n};
   }
   for (int i = 0; i < 10; ++i)
     fresh.digitRanking[static_cast<std::size_t>(i)] = {
-        std::string(1, static_cast<char>('0' + i)), fresh.digitStats[static_cast<std::size_t>(i)].timesDrawn};
+        std::string(1, static_cast<char>('0' + i)), fresh.digitStats[static_cast<std::size_t>(i)].timesDrawn,
+        i};
   SortRanking(fresh.digitRanking, 0, 9, texts.pivotRule, random, progress);
 
   stats = std::move(fresh);

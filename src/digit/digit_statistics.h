@@ -48,6 +48,7 @@ struct DigitStat {
 struct RankEntry {
   std::string text;
   std::int32_t count = 0;
+  int number = 0;  // the straight number or digit the text writes
   friend bool operator==(const RankEntry&, const RankEntry&) = default;
 };
 
@@ -56,6 +57,7 @@ struct PastYearEntry {
   std::string text;        // "0712 (E)" / "0712 (M)"
   std::int32_t count = 0;  // times drawn so far in the walk, this drawing included
   Date drawDate = kZeroDate;
+  int number = 0;  // the straight number of the text
   friend bool operator==(const PastYearEntry&, const PastYearEntry&) = default;
 };
 

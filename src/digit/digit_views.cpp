@@ -1,5 +1,7 @@
 #include "digit/digit_views.h"
 
+#include <ostream>
+
 #include "core/number_format.h"
 #include "digit/digit_texts.h"
 
@@ -7,6 +9,17 @@ namespace quinova {
 
 std::string blanks(int n) {
   return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
+}
+
+std::ostream& operator<<(std::ostream& out, const DigitRow& row) {
+  return out << row.text;
+}
+
+std::vector<std::string> rowTexts(const std::vector<DigitRow>& rows) {
+  std::vector<std::string> texts;
+  texts.reserve(rows.size());
+  for (const DigitRow& row : rows) texts.push_back(row.text);
+  return texts;
 }
 
 std::vector<std::string> sortingRows() {
@@ -22,18 +35,19 @@ std::vector<std::string> topDigitLabels(const GameProfile& profile, const DigitS
   return labels;
 }
 
-std::vector<std::string> ShowHistoryRanking(const GameProfile& profile, const DigitStatistics& stats) {
+std::vector<DigitRow> ShowHistoryRanking(const GameProfile& profile, const DigitStatistics& stats) {
   const DigitTexts& t = digitTexts(profile);
-  std::vector<std::string> rows;
+  std::vector<DigitRow> rows;
   int shown = 0;
   for (int i = stats.historyGameCount; i >= 1 && shown < 100; --i) {
     const RankEntry& entry = stats.straightRanking[static_cast<std::size_t>(i)];
     if (entry.count <= 0) continue;
     const bool big = entry.count >= 1000;
-    const int number = std::stoi(entry.text);
-    rows.push_back(t.rowLead + entry.text + blanks(big ? t.rankGap1Big : t.rankGap1) +
-                   plainDigits(entry.count) + blanks(big ? t.rankGap2Big : t.rankGap2) +
-                   dateText(stats.straightStats[static_cast<std::size_t>(number)].lastDrawn));
+    // A ranked straight has been drawn, so its row always shows a date.
+    rows.push_back({t.rowLead + entry.text + blanks(big ? t.rankGap1Big : t.rankGap1) +
+                        plainDigits(entry.count) + blanks(big ? t.rankGap2Big : t.rankGap2) +
+                        dateText(stats.straightStats[static_cast<std::size_t>(entry.number)].lastDrawn),
+                    entry.number, false});
     ++shown;
   }
   rows.push_back(" ");

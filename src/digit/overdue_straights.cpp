@@ -11,7 +11,7 @@ std::vector<OverdueEntry> buildOverdueList(const GameProfile& profile, const Dig
   std::vector<OverdueEntry> list(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
     const StraightStat& s = stats.straightStats[static_cast<std::size_t>(i)];
-    list[static_cast<std::size_t>(i)] = {straightNumberText(profile, i), s.timesDrawn, s.lastDrawn};
+    list[static_cast<std::size_t>(i)] = {straightNumberText(profile, i), s.timesDrawn, s.lastDrawn, i};
   }
   return list;
 }
@@ -27,13 +27,14 @@ std::string overdueDateText(Date lastDrawn) {
   return lastDrawn > kZeroDate ? dateText(lastDrawn) : std::string("Never");
 }
 
-std::vector<std::string> overdueRows(const std::vector<OverdueEntry>& list) {
-  std::vector<std::string> rows;
+std::vector<DigitRow> overdueRows(const std::vector<OverdueEntry>& list) {
+  std::vector<DigitRow> rows;
   rows.reserve(list.size());
   for (const OverdueEntry& e : list) {
     const bool big = e.count >= 1000;
-    rows.push_back("  " + e.text + blanks(big ? 23 : 25) + plainDigits(e.count) + blanks(big ? 22 : 23) +
-                   overdueDateText(e.lastDrawn));
+    rows.push_back({"  " + e.text + blanks(big ? 23 : 25) + plainDigits(e.count) + blanks(big ? 22 : 23) +
+                        overdueDateText(e.lastDrawn),
+                    e.number, e.lastDrawn <= kZeroDate});
   }
   return rows;
 }

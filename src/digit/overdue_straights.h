@@ -16,6 +16,7 @@ struct OverdueEntry {
   std::string text;
   std::int32_t count = 0;
   Date lastDrawn = kZeroDate;
+  int number = 0;  // the straight number the text writes
   friend bool operator==(const OverdueEntry&, const OverdueEntry&) = default;
 };
 
@@ -31,7 +32,7 @@ std::string overdueDateText(Date lastDrawn);
 
 // Two blanks + text + blanks + count + blanks + date text; counts of 1000
 // and more take shorter blank runs.
-std::vector<std::string> overdueRows(const std::vector<OverdueEntry>& list);
+std::vector<DigitRow> overdueRows(const std::vector<OverdueEntry>& list);
 
 DigitView overdueView(const GameProfile& profile, const std::vector<OverdueEntry>& list);
 

@@ -13,14 +13,15 @@ void SortPastYear(std::vector<PastYearEntry>& list) {
       if (list[i].drawDate < list[j].drawDate) std::swap(list[i], list[j]);
 }
 
-std::vector<std::string> pastYearRows(const std::vector<PastYearEntry>& list) {
-  std::vector<std::string> rows;
+std::vector<DigitRow> pastYearRows(const std::vector<PastYearEntry>& list) {
+  std::vector<DigitRow> rows;
   rows.reserve(list.size());
   for (const PastYearEntry& e : list) {
     if (e.text.empty()) continue;
     const bool wide = e.count >= 10;
-    rows.push_back(" " + e.text + blanks(wide ? 4 : 5) + plainDigits(e.count) + blanks(wide ? 5 : 6) +
-                   dateText(e.drawDate));
+    rows.push_back({" " + e.text + blanks(wide ? 4 : 5) + plainDigits(e.count) + blanks(wide ? 5 : 6) +
+                        dateText(e.drawDate),
+                    e.number, false});
   }
   return rows;
 }

@@ -16,7 +16,7 @@ void SortPastYear(std::vector<PastYearEntry>& list);
 
 // " " + text + blanks + count + blanks + date; counts of 10 and more take one
 // blank less on each side.
-std::vector<std::string> pastYearRows(const std::vector<PastYearEntry>& list);
+std::vector<DigitRow> pastYearRows(const std::vector<PastYearEntry>& list);
 
 // The Past Year view of the list in its current order.
 DigitView pastYearView(const GameProfile& profile, const std::vector<PastYearEntry>& list);

@@ -1,7 +1,6 @@
 #include "digit/top_straights_report.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 namespace quinova {
@@ -40,14 +39,6 @@ void addHead(ReportSection& section, const TopStraightsLayout& layout, const std
   section.addEmpty();
 }
 
-// The straight number a ranking text names; -1 when it names none.
-int straightNumberOf(const std::string& text) {
-  int value = -1;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return -1;
-  return value;
-}
-
 }  // namespace
 
 Date neverWonLimit() {
@@ -72,7 +63,7 @@ Report TopStraightWinnersReport(const GameProfile& profile, const DigitStatistic
        --slot, ++shown) {
     const RankEntry& entry = stats.straightRanking[static_cast<std::size_t>(slot)];
     if (entry.count <= 0 || entry.text.empty()) break;
-    const int number = straightNumberOf(entry.text);
+    const int number = entry.number;
     const bool known = number >= 0 && number < static_cast<int>(stats.straightStats.size());
     const Date last = known ? stats.straightStats[static_cast<std::size_t>(number)].lastDrawn : kZeroDate;
     top.add()

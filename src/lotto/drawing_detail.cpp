@@ -1,13 +1,14 @@
 #include "lotto/drawing_detail.h"
 
 #include "core/number_format.h"
+#include "lotto/lotto_views.h"
 
 namespace quinova {
 
-std::optional<DetailRefusal> checkDetailSelection(const GameProfile& profile, std::string_view selected,
+std::optional<DetailRefusal> checkDetailSelection(const GameProfile& profile, std::optional<Date> selected,
                                                   DetailList from) {
-  if (selected.empty()) return drawingNotFound();
-  if (selected == "Never") {
+  if (!selected) return drawingNotFound();
+  if (neverDrawn(profile, *selected)) {
     if (from == DetailList::Extra && profile.hasSeparateExtraBall())
       return DetailRefusal{std::string(kExtraBallNeverWon), true};
     return drawingNotFound();

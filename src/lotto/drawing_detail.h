@@ -1,6 +1,6 @@
 #pragma once
-// The number detail lookup: from the Last Date cell of the clicked row to the
-// texts of the small window that shows that day's drawing. The window asks
+// The number detail lookup: from the last drawn date of the clicked row to
+// the texts of the small window that shows that day's drawing. The window asks
 // checkDetailSelection first, fetches the drawing only when it allows, and
 // writes drawingDetailView's texts.
 
@@ -28,11 +28,11 @@ struct DetailRefusal {
   friend bool operator==(const DetailRefusal&, const DetailRefusal&) = default;
 };
 
-// Nothing when the selected date text may be looked up; otherwise the
-// message: no row clicked yet (or a row without a date) says "Game date not
-// found!", and the "Never" of an extra ball never drawn says so in words.
+// Nothing when the selected row's last drawn date may be looked up; otherwise
+// the message: no row clicked yet (or a number never drawn) says "Game date
+// not found!", and an extra ball never drawn says so in words.
 std::optional<DetailRefusal> checkDetailSelection(const GameProfile& profile,
-                                                  std::string_view selectedDateText, DetailList from);
+                                                  std::optional<Date> selectedDate, DetailList from);
 
 // The message for a date that matches no stored drawing.
 DetailRefusal drawingNotFound();

@@ -5,10 +5,14 @@
 
 namespace quinova {
 
-std::string LastDrawnText(const GameProfile& profile, Date date) {
+bool neverDrawn(const GameProfile& profile, Date date) {
   const std::optional<Date>& cutoff = lottoTexts(profile).neverCutoff;
-  if (cutoff) return date <= *cutoff ? "Never" : dateText(date);
-  return date == kZeroDate ? std::string() : dateText(date);
+  return cutoff ? date <= *cutoff : date == kZeroDate;
+}
+
+std::string LastDrawnText(const GameProfile& profile, Date date) {
+  if (!neverDrawn(profile, date)) return dateText(date);
+  return lottoTexts(profile).neverCutoff ? "Never" : std::string();
 }
 
 std::string lottoGamesText(const GameProfile& profile, std::int32_t count) {
@@ -36,9 +40,10 @@ std::vector<LottoListRow> rankingRows(const GameProfile& profile, const std::vec
   rows.reserve(static_cast<std::size_t>(n));
   for (int i = n; i >= 1; --i) {
     const NumberCount& entry = ranking[i];
+    const Date last = tally[static_cast<std::size_t>(entry.number)].lastDrawn;
     rows.push_back({plainDigits(entry.number),
                     plain ? plainDigits(entry.timesDrawn) : groupedNumber(entry.timesDrawn),
-                    LastDrawnText(profile, tally[static_cast<std::size_t>(entry.number)].lastDrawn)});
+                    LastDrawnText(profile, last), entry.number, last});
   }
   return rows;
 }

@@ -11,11 +11,15 @@
 
 namespace quinova {
 
-// One row of a ranked list: Number, Won, Last Date.
+// One row of a ranked list: the Number, Won and Last Date texts, and the keys
+// the lookups take: the ball number and the date it was last drawn (kZeroDate,
+// or on or before zentarix's "Never" cut-off, when it never was).
 struct LottoListRow {
   std::string number;
   std::string won;
   std::string lastDate;
+  int ball = 0;
+  Date lastDrawn = kZeroDate;
   friend bool operator==(const LottoListRow&, const LottoListRow&) = default;
 };
 
@@ -33,6 +37,8 @@ struct LottoView {
 // 9/5/1996 (the zero date included); hexavix and pentavix write the date,
 // and nothing for a number never drawn.
 std::string LastDrawnText(const GameProfile& profile, Date date);
+// Whether LastDrawnText writes the date as never drawn ("Never" or nothing).
+bool neverDrawn(const GameProfile& profile, Date date);
 
 // "History Games: 1234" and its per-program forms.
 std::string lottoGamesText(const GameProfile& profile, std::int32_t historyGameCount);

@@ -11,8 +11,8 @@ std::vector<LottoListRow> overdueRows(const GameProfile& profile, const std::vec
   rows.reserve(overdue.size() - 1);
   for (std::size_t i = 1; i < overdue.size(); ++i) {
     const NumberStat& entry = overdue[i];
-    rows.push_back(
-        {plainDigits(entry.number), plainDigits(entry.timesDrawn), LastDrawnText(profile, entry.lastDrawn)});
+    rows.push_back({plainDigits(entry.number), plainDigits(entry.timesDrawn),
+                    LastDrawnText(profile, entry.lastDrawn), entry.number, entry.lastDrawn});
   }
   return rows;
 }

@@ -10,7 +10,8 @@ namespace quinova {
 
 LottoListRow pickRow(const GameProfile& profile, int number, const std::vector<NumberTally>& tally) {
   const NumberTally& t = tally[static_cast<std::size_t>(number)];
-  return {plainDigits(number), plainDigits(t.timesDrawn), LastDrawnText(profile, t.lastDrawn)};
+  return {plainDigits(number), plainDigits(t.timesDrawn), LastDrawnText(profile, t.lastDrawn), number,
+          t.lastDrawn};
 }
 
 void fillPickPresentation(LottoPick& pick, const GameProfile& profile, const LottoStatistics& stats) {

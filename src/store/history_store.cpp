@@ -355,12 +355,6 @@ StoreResult<std::optional<DrawRecord>> HistoryStore::findDrawing(Date date, std:
   return firstRow(kDateCriterion, date, {});
 }
 
-StoreResult<std::optional<DrawRecord>> HistoryStore::drawingOnDate(std::string_view text) const {
-  const std::optional<Date> date = parseDateText(text);
-  if (!date) return std::optional<DrawRecord>{};
-  return firstRow("GameDate = ?1", *date, {});
-}
-
 StoreResult<bool> HistoryStore::hasDrawing(Date date, std::string_view instance) const {
   auto found = findDrawing(date, instance);
   if (!found.ok()) return found.status();

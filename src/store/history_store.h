@@ -65,8 +65,6 @@ class HistoryStore final : public DrawingCursor {
   // The first drawing of the date (digit games: and of the instance,
   // "MidDay" or "Evening"), or nothing.
   StoreResult<std::optional<DrawRecord>> findDrawing(Date date, std::string_view instance = {}) const;
-  // The first drawing of a date written M/D/YYYY as the lists show it.
-  StoreResult<std::optional<DrawRecord>> drawingOnDate(std::string_view dateText) const;
   // Every drawing of a straight number, oldest first.
   StoreResult<std::vector<DrawRecord>> drawingsWithStraight(std::string_view straight) const;
   // Whether a drawing of that date (and instance) is already stored.

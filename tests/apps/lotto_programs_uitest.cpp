@@ -97,7 +97,7 @@ class LottoProgramsTest : public QObject {
     window->button(QStringLiteral("Overdue"))->click();
     saveShot(window, name + QStringLiteral("-3-overdue"));
 
-    window->model().selectedDateText = window->list1()->cellText(0, 2).toStdString();
+    window->model().selectedDate = window->list1()->lastDrawnOfRow(0);
     window->ShowDrawingOfDate(DetailList::Main);
     QVERIFY(window->viewGame());
     QVERIFY(QTest::qWaitForWindowExposed(window->viewGame()));

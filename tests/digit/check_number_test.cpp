@@ -76,11 +76,15 @@ TEST(CheckNumberView, Tetravix0070ShowsItsDigitsAndHowOften70WasDrawn) {
   EXPECT_EQ(v.bigLabels, (std::vector<std::string>{"0", "0", "7", "0"}));
   EXPECT_EQ(v.title, "Number You Are Checking");
   EXPECT_EQ(v.hint, "Winning History Data for 0070");
-  EXPECT_EQ(v.rows, (std::vector<std::string>{" 0070         2      3/4/2005", " "}));
+  EXPECT_EQ(rowTexts(v.rows), (std::vector<std::string>{" 0070         2      3/4/2005", " "}));
   EXPECT_FALSE(v.games.has_value());
+
+  EXPECT_EQ(detailsRequestForRow(tetra(), v.rows[0]).straight, "0070");
+  EXPECT_EQ(detailsRequestForRow(tetra(), v.rows[1]).kind, DetailsRequestKind::Nothing);
 
   const DigitView never = checkNumberView(tetra(), s, ParseCheckAnswer(tetra(), "1234"));
   EXPECT_EQ(never.rows[0], " 1234         0      Never");
+  EXPECT_EQ(detailsRequestForRow(tetra(), never.rows[0]).kind, DetailsRequestKind::NeverWon);
 }
 
 TEST(CheckNumberView, TernavixRowLayout) {
@@ -102,7 +106,7 @@ TEST(CheckDateText, NeverOnOrBeforeTheFirstOf1996) {
 struct RowCase {
   const char* name;
   GameId game;
-  std::string row;
+  DigitRow row;
   DetailsRequestKind kind;
   const char* straight;
 };
@@ -120,22 +124,39 @@ using D = DetailsRequestKind;
 INSTANTIATE_TEST_SUITE_P(
     Rows, DetailsRowTable,
     ::testing::Values(
-        RowCase{"TetraRanking", GameId::Tetravix, " 0070         5      6/1/2004", D::Straight, "0070"},
-        RowCase{"TetraRankingBig", GameId::Tetravix, " 0070        1000     6/1/2004", D::Straight, "0070"},
-        RowCase{"TetraNever", GameId::Tetravix, " 0712         0      Never", D::NeverWon, ""},
-        RowCase{"TetraPastYear", GameId::Tetravix, " 0712 (E)    12     6/1/2004", D::Straight, "0712"},
-        RowCase{"TetraDigitRow", GameId::Tetravix, " 7          123      6/1/2004", D::Nothing, ""},
-        RowCase{"TetraHeading", GameId::Tetravix, "Top Picked Individual Numbers...", D::Nothing, ""},
-        RowCase{"TetraSorting", GameId::Tetravix, " Sorting results - please wait....", D::Nothing, ""},
-        RowCase{"Blank", GameId::Tetravix, " ", D::Nothing, ""},
-        RowCase{"NoSelection", GameId::Ternavix, "", D::Nothing, ""},
-        RowCase{"TernaRanking", GameId::Ternavix,
-                "  007" + std::string(24, ' ') + "3" + std::string(22, ' ') + "6/1/2004", D::Straight, "007"},
-        RowCase{"TernaOverdueNever", GameId::Ternavix,
-                "  123" + std::string(25, ' ') + "0" + std::string(23, ' ') + "Never", D::NeverWon, ""},
-        RowCase{"TernaDigitRow", GameId::Ternavix, "  7" + std::string(27, ' ') + "1500", D::Nothing, ""},
-        RowCase{"TernaHeading", GameId::Ternavix, "Numbers Sorted by most times drawn...", D::Nothing, ""},
-        RowCase{"TernaShortRow", GameId::Ternavix, "  12", D::Nothing, ""}),
+        RowCase{"TetraRanking",
+                GameId::Tetravix,
+                {" 0070         5      6/1/2004", 70, false},
+                D::Straight,
+                "0070"},
+        RowCase{"TetraNever", GameId::Tetravix, {" 0712         0      Never", 712, true}, D::NeverWon, ""},
+        RowCase{"TetraPastYear",
+                GameId::Tetravix,
+                {" 0712 (E)    12     6/1/2004", 712, false},
+                D::Straight,
+                "0712"},
+        RowCase{"TetraDigitRow", GameId::Tetravix, {" 7          123      6/1/2004"}, D::Nothing, ""},
+        RowCase{"TetraHeading", GameId::Tetravix, {"Top Picked Individual Numbers..."}, D::Nothing, ""},
+        RowCase{"TetraSorting", GameId::Tetravix, {" Sorting results - please wait...."}, D::Nothing, ""},
+        RowCase{"Blank", GameId::Tetravix, {" "}, D::Nothing, ""},
+        RowCase{"NoSelection", GameId::Ternavix, {}, D::Nothing, ""},
+        RowCase{"TernaRanking",
+                GameId::Ternavix,
+                {"  007" + std::string(24, ' ') + "3" + std::string(22, ' ') + "6/1/2004", 7, false},
+                D::Straight,
+                "007"},
+        RowCase{"TernaOverdueNever",
+                GameId::Ternavix,
+                {"  123" + std::string(25, ' ') + "0" + std::string(23, ' ') + "Never", 123, true},
+                D::NeverWon,
+                ""},
+        RowCase{"TernaDigitRow", GameId::Ternavix, {"  7" + std::string(27, ' ') + "1500"}, D::Nothing, ""},
+        // The keys decide, whatever the text's layout.
+        RowCase{"TextLayoutIgnored",
+                GameId::Tetravix,
+                {"Never mind: 70 won 5 times", 70, false},
+                D::Straight,
+                "0070"}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST(DetailsRows, OneLinePerDrawingInTheGivenOrder) {

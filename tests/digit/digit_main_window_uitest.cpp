@@ -226,7 +226,7 @@ class DigitMainWindowTest : public QObject {
 
     QVERIFY(watcher.sawSorting);
     const DigitView expected = h.expectedHistory();
-    QCOMPARE(h.listRows(), expected.rows);
+    QCOMPARE(h.listRows(), rowTexts(expected.rows));
     QCOMPARE(h.listRows().front(),
              h.lead() + h.straight("0070") + (tetra ? std::string(9, ' ') : std::string(24, ' ')) + "4" +
                  (tetra ? std::string(6, ' ') : std::string(22, ' ')) + dateText(daysAgo(300)));
@@ -261,7 +261,7 @@ class DigitMainWindowTest : public QObject {
     watcher.sawSorting = false;
     h.button("History")->click();
     QVERIFY(!watcher.sawSorting);
-    QCOMPARE(h.listRows(), expected.rows);
+    QCOMPARE(h.listRows(), rowTexts(expected.rows));
     QCOMPARE(h.bigLabels(), expectedLabels);
     QCOMPARE(w.model().stats().historyGameCount, 11);
     // tetravix writes Games only when it reads; ternavix on every press.
@@ -295,7 +295,7 @@ class DigitMainWindowTest : public QObject {
     QCOMPARE(h.labelText("Games"), QStringLiteral("History Games: 12"));
     // ternavix's ties (three numbers drawn once) come in the order of this
     // run's pivot draws.
-    if (tetra) QCOMPARE(h.listRows(), h.expectedHistory().rows);
+    if (tetra) QCOMPARE(h.listRows(), rowTexts(h.expectedHistory().rows));
     QCOMPARE(h.listRows().size(), std::size_t{6 + 3 + 10});
     QVERIFY(h.rowStartingWith(h.lead() + h.straight("8888")) >= 0);
     QVERIFY(!w.model().historyStale);
@@ -571,7 +571,7 @@ class DigitMainWindowTest : public QObject {
     QVERIFY(nested >= 1);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(w.model().stats().historyGameCount, 11);
-    QCOMPARE(h.listRows(), h.expectedHistory().rows);
+    QCOMPARE(h.listRows(), rowTexts(h.expectedHistory().rows));
   }
 
   void closingClosesTheDetailsWindow() {

@@ -76,13 +76,13 @@ TEST(DigitQuickPickRows, RepeatDigitsAndShowTheHistory) {
     ASSERT_EQ(pick.pickText, wanted);
     if (four) {
       const std::string seven = " 7" + blanks(9) + "321" + blanks(8) + "5/6/2011";
-      EXPECT_EQ(pick.view.rows,
+      EXPECT_EQ(rowTexts(pick.view.rows),
                 (std::vector<std::string>{" 7717" + blanks(8) + "2" + blanks(8) + "9/30/2008", " ", seven,
                                           seven, " 1" + blanks(9) + "12" + blanks(8) + "5/1/2011", seven}));
     } else {
       // Digit 0 was never drawn: no date to show.
       const std::string seven = "  7" + blanks(54) + "5/6/2011";
-      EXPECT_EQ(pick.view.rows,
+      EXPECT_EQ(rowTexts(pick.view.rows),
                 (std::vector<std::string>{"  077" + blanks(24) + "2" + blanks(23) + "9/30/2008", " ",
                                           "  0" + blanks(54), seven, seven}));
     }

@@ -92,7 +92,7 @@ TEST(DigitLoad, KeyOf0070CountsStraight70AndItsDigits) {
   EXPECT_EQ(s.digitStats[7].timesDrawn, 1);
   EXPECT_EQ(s.digitStats[1].timesDrawn, 0);
   ASSERT_EQ(s.straightRanking.size(), 2u);
-  EXPECT_EQ(s.straightRanking[1], (RankEntry{"0070", 1}));
+  EXPECT_EQ(s.straightRanking[1], (RankEntry{"0070", 1, 70}));
 }
 
 TEST(DigitLoad, CountsLastDatesFirstAndLastDrawing) {
@@ -112,8 +112,8 @@ TEST(DigitLoad, CountsLastDatesFirstAndLastDrawing) {
   EXPECT_EQ(s.lastGameDate, d2);
   // Ranking: most drawn in the last slot, slots past the distinct numbers empty.
   ASSERT_EQ(s.straightRanking.size(), 5u);
-  EXPECT_EQ(s.straightRanking[4], (RankEntry{"007", 3}));
-  EXPECT_EQ(s.straightRanking[3], (RankEntry{"919", 1}));
+  EXPECT_EQ(s.straightRanking[4], (RankEntry{"007", 3, 7}));
+  EXPECT_EQ(s.straightRanking[3], (RankEntry{"919", 1, 919}));
   EXPECT_EQ(s.straightRanking[1], (RankEntry{"", 0}));
   EXPECT_TRUE(s.pastYearList.empty()) << "ternavix keeps no past-year list";
 }
@@ -152,7 +152,7 @@ TEST(DigitLoad, CountsPast32767Drawings) {
   EXPECT_EQ(s.straightStats[444].timesDrawn, 34000);
   // Every position of the other 999 numbers holds a 4 a hundred times, less 444 itself.
   EXPECT_EQ(s.digitStats[4].timesDrawn, 34000 * 3 + 300 - 3);
-  EXPECT_EQ(s.straightRanking[34999], (RankEntry{"444", 34000}));
+  EXPECT_EQ(s.straightRanking[34999], (RankEntry{"444", 34000, 444}));
 }
 
 TEST(DigitLoad, PastYearBoundariesMarksAndRunningCounts) {
@@ -163,10 +163,10 @@ TEST(DigitLoad, PastYearBoundariesMarksAndRunningCounts) {
                               digitRow(kToday, {3, 9, 0, 1}, false), digitRow(kToday, {0, 7, 1, 2}, true)});
   EXPECT_EQ(s.pastYearStart, first);
   ASSERT_EQ(s.pastYearCount(), 4);
-  EXPECT_EQ(s.pastYearList[0], (PastYearEntry{"0712 (M)", 2, first}));
-  EXPECT_EQ(s.pastYearList[1], (PastYearEntry{"0712 (E)", 3, first}));
-  EXPECT_EQ(s.pastYearList[2], (PastYearEntry{"3901 (M)", 1, kToday}));
-  EXPECT_EQ(s.pastYearList[3], (PastYearEntry{"0712 (E)", 4, kToday}));
+  EXPECT_EQ(s.pastYearList[0], (PastYearEntry{"0712 (M)", 2, first, 712}));
+  EXPECT_EQ(s.pastYearList[1], (PastYearEntry{"0712 (E)", 3, first, 712}));
+  EXPECT_EQ(s.pastYearList[2], (PastYearEntry{"3901 (M)", 1, kToday, 3901}));
+  EXPECT_EQ(s.pastYearList[3], (PastYearEntry{"0712 (E)", 4, kToday, 712}));
 }
 
 TEST(DigitLoad, AFullYearOfTwoDrawingsADayIsKeptWhole) {

@@ -34,8 +34,8 @@ TEST(ShowHistoryRanking, TetravixRowsBelowAndAbove1000) {
   // middle-pivot sort), 7 (1000) second; never drawn digits show no date.
   EXPECT_EQ(list[5], " 0          3000      6/1/2024");
   EXPECT_EQ(list[6], " 7          1000      6/1/2024");
-  EXPECT_EQ(list[14].substr(2), std::string(10, ' ') + "0" + std::string(6, ' ')) << list[14];
-  EXPECT_NE(std::string("5689").find(list[14][1]), std::string::npos) << list[14];
+  EXPECT_EQ(list[14].text.substr(2), std::string(10, ' ') + "0" + std::string(6, ' ')) << list[14];
+  EXPECT_NE(std::string("5689").find(list[14].text[1]), std::string::npos) << list[14];
 }
 
 TEST(ShowHistoryRanking, TernavixRowsBelowAndAbove1000AndDigitRowsWithoutDates) {
@@ -58,8 +58,8 @@ TEST(ShowHistoryRanking, AtMost100StraightRowsMostDrawnFirst) {
     addDrawings(rows, {n / 100, n / 10 % 10, n % 10}, 1 + n, makeDate(2024, 1, 1));
   const auto list = ShowHistoryRanking(terna(), loadDigitRows(terna(), rows));
   ASSERT_EQ(list.size(), 100u + 3u + 10u);
-  EXPECT_EQ(list[0].substr(0, 5), "  149");
-  EXPECT_EQ(list[99].substr(0, 5), "  050");
+  EXPECT_EQ(list[0].text.substr(0, 5), "  149");
+  EXPECT_EQ(list[99].text.substr(0, 5), "  050");
   EXPECT_EQ(list[100], " ");
 }
 

@@ -12,7 +12,7 @@ using testing::lottoRow;
 struct SelectionCase {
   const char* name;
   GameId game;
-  const char* selected;
+  std::optional<Date> selected;
   DetailList from;
   std::optional<DetailRefusal> expected;
   friend void PrintTo(const SelectionCase& c, std::ostream* out) { *out << c.name; }
@@ -31,15 +31,26 @@ const DetailRefusal kNeverWon{"That ZentaraBall has never won!  ", true};
 INSTANTIATE_TEST_SUITE_P(
     Selections, DetailSelectionTest,
     ::testing::Values(
-        SelectionCase{"zentarix_nothing_clicked", GameId::Zentarix, "", DetailList::Main, kNotFound},
-        SelectionCase{"zentarix_never_main", GameId::Zentarix, "Never", DetailList::Main, kNotFound},
-        SelectionCase{"zentarix_never_extra", GameId::Zentarix, "Never", DetailList::Extra, kNeverWon},
-        SelectionCase{"zentarix_empty_extra", GameId::Zentarix, "", DetailList::Extra, kNotFound},
-        SelectionCase{"zentarix_date", GameId::Zentarix, "6/1/2004", DetailList::Extra, std::nullopt},
-        SelectionCase{"hexavix_never_drawn", GameId::Hexavix, "", DetailList::Main, kNotFound},
-        SelectionCase{"hexavix_date", GameId::Hexavix, "12/31/2003", DetailList::Main, std::nullopt},
-        SelectionCase{"pentavix_nothing_clicked", GameId::Pentavix, "", DetailList::Main, kNotFound},
-        SelectionCase{"pentavix_date", GameId::Pentavix, "9/5/2003", DetailList::Main, std::nullopt}),
+        SelectionCase{"zentarix_nothing_clicked", GameId::Zentarix, std::nullopt, DetailList::Main,
+                      kNotFound},
+        SelectionCase{"zentarix_never_main", GameId::Zentarix, kZeroDate, DetailList::Main, kNotFound},
+        SelectionCase{"zentarix_never_extra", GameId::Zentarix, kZeroDate, DetailList::Extra, kNeverWon},
+        SelectionCase{"zentarix_cutoff_extra", GameId::Zentarix, makeDate(1996, 9, 5), DetailList::Extra,
+                      kNeverWon},
+        SelectionCase{"zentarix_nothing_clicked_extra", GameId::Zentarix, std::nullopt, DetailList::Extra,
+                      kNotFound},
+        SelectionCase{"zentarix_date", GameId::Zentarix, makeDate(2004, 6, 1), DetailList::Extra,
+                      std::nullopt},
+        SelectionCase{"hexavix_never_drawn", GameId::Hexavix, kZeroDate, DetailList::Main, kNotFound},
+        SelectionCase{"hexavix_date", GameId::Hexavix, makeDate(2003, 12, 31), DetailList::Main,
+                      std::nullopt},
+        // Only zentarix has the "Never" cut-off; an early date is looked up.
+        SelectionCase{"hexavix_early_date", GameId::Hexavix, makeDate(1996, 9, 5), DetailList::Main,
+                      std::nullopt},
+        SelectionCase{"pentavix_nothing_clicked", GameId::Pentavix, std::nullopt, DetailList::Main,
+                      kNotFound},
+        SelectionCase{"pentavix_date", GameId::Pentavix, makeDate(2003, 9, 5), DetailList::Main,
+                      std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DetailCase {

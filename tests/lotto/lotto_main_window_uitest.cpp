@@ -341,7 +341,7 @@ class LottoMainWindowTest : public QObject {
     QCOMPARE(w.viewGame(), view.data());  // the same window, refilled
     QCOMPARE(h.viewGameBalls(), Harness::recordBalls(h.profile, h.rows[static_cast<std::size_t>(k - 1)]));
     QVERIFY(view->findChild<QLabel*>(QStringLiteral("Label1"))->text().endsWith(dateQ(drawingDate(k - 1))));
-    QCOMPARE(QString::fromStdString(w.model().selectedDateText), dateQ(drawingDate(k - 1)));
+    QCOMPARE(w.model().selectedDate, std::optional<Date>(drawingDate(k - 1)));
 
     // After Close the next lookup opens a fresh window.
     view->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
@@ -389,10 +389,25 @@ class LottoMainWindowTest : public QObject {
     Harness h(GameId::Hexavix);
     LottoMainWindow& w = h.create();
     h.button("History")->click();
-    w.model().selectedDateText = "1/1/2001";
+    w.model().selectedDate = makeDate(2001, 1, 1);
     w.ShowDrawingOfDate(DetailList::Main);
     QCOMPARE(h.fakes.prompts->texts(), QStringList{QStringLiteral("Game date not found!")});
     QVERIFY(!w.viewGame());
+  }
+
+  // The lookup takes the row's date, not its text: a Last Date cell written
+  // in another layout still finds its drawing.
+  void lookupTakesTheRowsDateNotItsText() {
+    Harness h(GameId::Pentavix);
+    LottoMainWindow& w = h.open();
+    h.button("History")->click();
+    const Date last = drawingDate(h.profile.ballCount);
+    w.list1()->showRows({{"1", "1", "last drawn on " + dateText(last), 1, last}});
+    h.doubleClickRow(w.list1(), 0);
+    QVERIFY(h.fakes.prompts->shown.empty());
+    QVERIFY(w.viewGame());
+    QCOMPARE(w.viewGame()->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("Winning Results for: ") + dateQ(last));
   }
 
   void zentarixList2ColumnsFollowList1() {

@@ -254,7 +254,7 @@ class LottoWindowWiringTest : public QObject {
     h.button("EnterResults")->click();
     w.menuAction(QStringLiteral("mnuByDate"))->trigger();
     w.menuAction(QStringLiteral("mnuHAbout"))->trigger();
-    w.model().selectedDateText = w.list1()->cellText(0, 2).toStdString();
+    w.model().selectedDate = w.list1()->lastDrawnOfRow(0);
     w.ShowDrawingOfDate(DetailList::Main);
     QVERIFY(w.viewGame());
     QPointer<QWidget> entry = openEnterResults(w);

@@ -90,12 +90,10 @@ TEST(HistoryStore, DateLookupReturnsFirstStoredRowOfTheDate) {
   const Date d = makeDate(2004, 6, 1);
   writeHistory(p, folder.path(), {lottoRow(d, {1, 2, 3, 4, 5}), lottoRow(d, {6, 7, 8, 9, 10})});
   HistoryStore store(p, folder.path());
-  auto row = store.drawingOnDate("6/1/2004");
+  auto row = store.findDrawing(d);
   ASSERT_TRUE(row.ok());
   ASSERT_TRUE(row.value());
   EXPECT_EQ(row.value()->ball(1), 1);
-  EXPECT_FALSE(store.drawingOnDate("6/2/2004").value());
-  EXPECT_FALSE(store.drawingOnDate("not a date").value());
   EXPECT_FALSE(store.findDrawing(makeDate(2004, 6, 2)).value());
 }
 

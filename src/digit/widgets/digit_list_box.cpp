@@ -12,14 +12,19 @@ DigitListBox::DigitListBox(QWidget* parent) : QListWidget(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-void DigitListBox::setRows(const std::vector<std::string>& rows) {
+void DigitListBox::setRows(const std::vector<DigitRow>& rows) {
   setUpdatesEnabled(false);
   clear();
+  rows_ = rows;
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(rows.size()));
-  for (const std::string& row : rows) texts << QString::fromStdString(row);
+  for (const DigitRow& row : rows) texts << QString::fromStdString(row.text);
   addItems(texts);
   setUpdatesEnabled(true);
+}
+
+void DigitListBox::setTextRows(const std::vector<std::string>& rows) {
+  setRows(std::vector<DigitRow>(rows.begin(), rows.end()));
 }
 
 std::vector<std::string> DigitListBox::rows() const {
@@ -29,9 +34,12 @@ std::vector<std::string> DigitListBox::rows() const {
   return out;
 }
 
-std::string DigitListBox::selectedRow() const {
+DigitRow DigitListBox::selectedRow() const {
   const QList<QListWidgetItem*> selected = selectedItems();
-  return selected.isEmpty() ? std::string() : selected.front()->text().toStdString();
+  if (selected.isEmpty()) return {};
+  const int index = row(selected.front());
+  if (index < 0 || index >= static_cast<int>(rows_.size())) return {};
+  return rows_[static_cast<std::size_t>(index)];
 }
 
 void DigitListBox::mouseDoubleClickEvent(QMouseEvent* event) {

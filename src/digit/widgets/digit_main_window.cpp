@@ -231,7 +231,7 @@ void DigitMainWindow::showView(const DigitView& view) {
 
 void DigitMainWindow::showSortingRows() {
   shownPick_.reset();
-  list1_->setRows(sortingRows());
+  list1_->setTextRows(sortingRows());
   // Painted at once without running other events: nothing the user does
   // meanwhile can start on the tables being sorted.
   list1_->repaint();
@@ -407,7 +407,7 @@ void DigitMainWindow::showSimulationResults() {
   hint_->setText(text(titles.hint));
   progress_->setValue(progress_->minimum());
   // A Stop shows two rows while it sorts, not the history load's three.
-  list1_->setRows(simulationSortingRows());
+  list1_->setTextRows(simulationSortingRows());
   list1_->repaint();
   simulator_->rankResults(&model_.sortProgress);
   model_.sortProgress.on = false;
@@ -432,7 +432,7 @@ void DigitMainWindow::QuickPickClick() {
     if (QWidget* shape = control(QStringLiteral("Shape1_%1").arg(i))) shape->hide();
   }
   shownPick_.reset();
-  list1_->setRows({});
+  list1_->setRows(std::vector<DigitRow>{});
   std::vector<bool> pauses;
   for (const DigitRevealStep& step : pick.reveal) pauses.push_back(step.pauseAfter);
   pick_ = std::move(pick);

@@ -12,12 +12,13 @@
 #include "lotto/lotto_statistics.h"
 #include "lotto/overdue_view.h"
 #include "lotto/super_pick.h"
+#include "lotto/widgets/lotto_list_view.h"
+#include "lotto/widgets/lotto_report_actions.h"
 #include "lotto/widgets/view_game.h"
 #include "shell/artwork.h"
 #include "shell/ball_reveal.h"
 #include "shell/history_opening.h"
 #include "shell/home_page_picture.h"
-#include "lotto/widgets/lotto_report_actions.h"
 #include "shell/report_printer.h"
 #include "shell/shell_layout.h"
 #include "shell/window_support.h"
@@ -30,16 +31,6 @@ namespace {
 constexpr int kBottomMarginTwips = 120;
 // Caption bar and borders of the design's outer window size.
 constexpr int kNonClientWidthTwips = 120;
-
-// The width a column's widest cell needs, with the cell's margins.
-std::vector<QStringList> rowTexts(const std::vector<LottoListRow>& rows) {
-  std::vector<QStringList> out;
-  out.reserve(rows.size());
-  for (const LottoListRow& row : rows)
-    out.push_back({QString::fromStdString(row.number), QString::fromStdString(row.won),
-                   QString::fromStdString(row.lastDate)});
-  return out;
-}
 
 }  // namespace
 
@@ -124,11 +115,11 @@ void LottoMainWindow::buildControls() {
   hint_->setAlignment(Qt::AlignCenter);
   placeTwips(hint_, design_.hint);
 
-  list1_ = new ReportListView(central);
+  list1_ = new LottoListView(central);
   list1_->setObjectName(QStringLiteral("ListView1"));
   placeTwips(list1_, design_.list1);
   if (design_.hasList2()) {
-    list2_ = new ReportListView(central);
+    list2_ = new LottoListView(central);
     list2_->setObjectName(QStringLiteral("ListView2"));
     placeTwips(list2_, design_.list2);
   }
@@ -185,11 +176,11 @@ void LottoMainWindow::buildControls() {
   connect(button(QStringLiteral("Overdue")), &QPushButton::clicked, this, &LottoMainWindow::OverdueClick);
   connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &LottoMainWindow::exitProgram);
   connect(list1_, &ReportListView::rowClicked, this,
-          [this](int row) { model_.selectedDateText = list1_->cellText(row, 2).toStdString(); });
+          [this](int row) { model_.selectedDate = list1_->lastDrawnOfRow(row); });
   connect(list1_, &ReportListView::doubleClicked, this, [this] { ShowDrawingOfDate(DetailList::Main); });
   if (list2_) {
     connect(list2_, &ReportListView::rowClicked, this,
-            [this](int row) { model_.selectedDateText = list2_->cellText(row, 2).toStdString(); });
+            [this](int row) { model_.selectedDate = list2_->lastDrawnOfRow(row); });
     connect(list2_, &ReportListView::doubleClicked, this, [this] { ShowDrawingOfDate(DetailList::Extra); });
   }
   connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &LottoMainWindow::Command1Click);
@@ -238,10 +229,10 @@ void LottoMainWindow::showView(const LottoView& view) {
     ballLabels_[i]->show();
   }
   if (QWidget* caption = control(QStringLiteral("Label2"))) caption->show();
-  list1_->setRows(rowTexts(view.list1));
+  list1_->showRows(view.list1);
   list1_->fitColumns(designWidths1_);
   if (list2_) {
-    list2_->setRows(rowTexts(view.list2));
+    list2_->showRows(view.list2);
     list2_->fitColumns(designWidths2_);
   }
   if (view.games) games_->setText(text(*view.games));
@@ -308,12 +299,12 @@ void LottoMainWindow::OverdueClick() {
 }
 
 void LottoMainWindow::ShowDrawingOfDate(DetailList from) {
-  const std::string& selected = model_.selectedDateText;
+  const std::optional<Date> selected = model_.selectedDate;
   if (const auto refusal = checkDetailSelection(profile_, selected, from)) {
     message(refusal->text, refusal->exclamation ? PromptIcon::Exclamation : PromptIcon::None);
     return;
   }
-  const auto found = model_.datGameData.drawingOnDate(selected);
+  const auto found = model_.datGameData.findDrawing(*selected);
   if (!found.ok()) {
     message(found.status().message, PromptIcon::Exclamation);
     return;
@@ -411,8 +402,8 @@ void LottoMainWindow::runPick(PickKind kind) {
     if (QWidget* caption = control(QStringLiteral("Label2"))) caption->hide();
   }
   shownPick_.reset();
-  list1_->setRows({});
-  if (list2_) list2_->setRows({});
+  list1_->showRows({});
+  if (list2_) list2_->showRows({});
   title_->setText(text(pick.view.title));
   hint_->setText(text(pick.view.hint));
   games_->setText(text(pick.gamesText));
@@ -447,10 +438,10 @@ void LottoMainWindow::finishPick() {
   const LottoPick pick = std::move(*pick_);
   pick_.reset();
   shownPick_ = pick;
-  list1_->setRows(rowTexts(pick.view.list1));
+  list1_->showRows(pick.view.list1);
   list1_->fitColumns(designWidths1_);
   if (list2_) {
-    list2_->setRows(rowTexts(pick.view.list2));
+    list2_->showRows(pick.view.list2);
     list2_->fitColumns(designWidths2_);
   }
   controller().pickRevealed();

@@ -41,6 +41,7 @@
 #include "lotto/lotto_views.h"
 #include "lotto/quick_pick.h"
 #include "lotto/simulator.h"
+#include "lotto/widgets/lotto_list_view.h"
 #include "lotto/widgets/lotto_model.h"
 #include "lotto/widgets/lotto_window_design.h"
 #include "lotto/widgets/view_game.h"
@@ -52,7 +53,6 @@ class QLabel;
 namespace quinova {
 
 class BallReveal;
-class ReportListView;
 
 class LottoMainWindow : public ProgramMainWindow {
   Q_OBJECT
@@ -77,11 +77,11 @@ class LottoMainWindow : public ProgramMainWindow {
 
   // Controls (control(), button()) go by their design name: "Command1",
   // "History", "Label1_0", "ListView1", "Games", ...
-  ReportListView* list1() const { return list1_; }
+  LottoListView* list1() const { return list1_; }
   // The lists' column widths as designed, before any text widened one.
   const std::vector<int>& designWidths1() const { return designWidths1_; }
   const std::vector<int>& designWidths2() const { return designWidths2_; }
-  ReportListView* list2() const { return list2_; }  // nullptr without ListView2
+  LottoListView* list2() const { return list2_; }  // nullptr without ListView2
   // The drawing window while it is open.
   ViewGame* viewGame() const { return viewGame_; }
 
@@ -152,8 +152,8 @@ class LottoMainWindow : public ProgramMainWindow {
   std::vector<QLabel*> ballLabels_;
   QLabel* title_ = nullptr;
   QLabel* hint_ = nullptr;
-  ReportListView* list1_ = nullptr;
-  ReportListView* list2_ = nullptr;
+  LottoListView* list1_ = nullptr;
+  LottoListView* list2_ = nullptr;
   std::vector<int> designWidths1_;
   std::vector<int> designWidths2_;
   QPointer<ViewGame> viewGame_;

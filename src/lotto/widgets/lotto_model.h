@@ -2,15 +2,16 @@
 // The state a lotto program keeps for its whole run, owned by the main
 // window: the read view on the history (datGameData), the statistics of the
 // last computation with their flags (historyLoaded, historyStale), and the
-// Last Date text of the row clicked last. The simulator's state joins it
+// last drawn date of the row clicked last (nothing before the first click). The simulator's state joins it
 // here when the simulator arrives.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/game_profile.h"
-#include "store/history_store.h"
 #include "lotto/lotto_statistics.h"
+#include "store/history_store.h"
 
 namespace quinova {
 
@@ -23,7 +24,7 @@ struct LottoModel {
   const GameProfile& profile;
   HistoryStore datGameData;
   LottoStatistics stats;
-  std::string selectedDateText;
+  std::optional<Date> selectedDate;
 };
 
 }  // namespace quinova
