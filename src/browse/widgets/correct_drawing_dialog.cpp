@@ -127,12 +127,7 @@ void CorrectDrawingDialog::saveClick() {
   const EntryVerdict verdict = checkCorrection(profile, boxTexts(), instance, fromQDate(date_->date()),
                                                host_.services().clock->today());
   if (!verdict.ok) {
-    showMessage(host_, this, verdict.message);
-    if (self && verdict.focusBox >= 0) {
-      BallBox* box = boxes_[static_cast<std::size_t>(verdict.focusBox)];
-      box->setFocus(Qt::OtherFocusReason);
-      box->selectAll();
-    }
+    showRefusal(host_, this, verdict.message, verdict.focusBox, boxes_);
     return;
   }
   if (verdict.record == stored_) {

@@ -225,4 +225,14 @@ void showMessage(DialogHost& host, QWidget* parent, const DialogMessage& message
                                    promptIcon(message.icon));
 }
 
+void showRefusal(DialogHost& host, QWidget* dialog, const DialogMessage& message, int focusBox,
+                 const std::vector<BallBox*>& boxes) {
+  QPointer<QWidget> alive(dialog);
+  showMessage(host, dialog, message);
+  if (!alive || focusBox < 0 || focusBox >= static_cast<int>(boxes.size())) return;
+  BallBox* box = boxes[static_cast<std::size_t>(focusBox)];
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
+}
+
 }  // namespace quinova

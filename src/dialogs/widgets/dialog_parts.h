@@ -83,5 +83,9 @@ PromptIcon promptIcon(DialogIcon icon);
 
 // Shows a rule's message in an OK box titled with the program's appTitle.
 void showMessage(DialogHost& host, QWidget* parent, const DialogMessage& message);
+// Shows a refused entry's message; then, unless the dialog closed meanwhile,
+// moves the focus to the offending box with its text selected.
+void showRefusal(DialogHost& host, QWidget* dialog, const DialogMessage& message, int focusBox,
+                 const std::vector<BallBox*>& boxes);
 
 }  // namespace quinova

@@ -136,12 +136,7 @@ void EnterResultsDialog::UpdateDBClick() {
 
   const EntryVerdict verdict = checkEntry(profile, texts, instance, date);
   if (!verdict.ok) {
-    showMessage(host_, this, verdict.message);
-    if (self && verdict.focusBox >= 0) {
-      BallBox* box = boxes_[static_cast<std::size_t>(verdict.focusBox)];
-      box->setFocus(Qt::OtherFocusReason);
-      box->selectAll();
-    }
+    showRefusal(host_, this, verdict.message, verdict.focusBox, boxes_);
     return;
   }
 
