@@ -30,6 +30,24 @@ std::string csvField(const std::string& field) {
 
 }  // namespace
 
+void addWrappedText(ReportSection& section, const std::string& text, std::size_t width) {
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      section.add().text(line);
+      line = "  " + word;
+    } else {
+      line += (line.empty() ? "" : " ") + word;
+    }
+    at = end + 1;
+  }
+  if (!line.empty()) section.add().text(line);
+}
+
 Report frequencyReport(const GameProfile& profile, const FrequencyTallies& tallies, const DrawingSpan& span) {
   Report report;
   report.documentName = profile.appTitle + " Frequency and Fairness";
@@ -45,7 +63,13 @@ Report frequencyReport(const GameProfile& profile, const FrequencyTallies& talli
     section.add().text("Expected by chance alone: " + fixed(fairness.band.expected, 1) +
                        " times each, band " + fixed(fairness.band.low, 1) + " to " +
                        fixed(fairness.band.high, 1));
-    section.add().text("Fairness: " + fairness.sentence);
+    addWrappedText(section, "Fairness: " + fairness.sentence);
+    const LargestCountResult largest = testLargestCount(group);
+    if (largest.tested) addWrappedText(section, "One number: " + largest.sentence);
+    const LongestGap longest = longestCurrentGap(group);
+    if (longest.gap > 0) addWrappedText(section, "Gaps: " + longest.sentence);
+    const std::string caution = cautionText(span, int(tallies.groups.size()));
+    if (!caution.empty()) addWrappedText(section, caution);
     section.addEmpty();
     section.add()
         .text("Number")
@@ -62,7 +86,9 @@ Report frequencyReport(const GameProfile& profile, const FrequencyTallies& talli
         .tab(53)
         .text("Chance")
         .tab(65)
-        .text("Longest");
+        .text("Longest")
+        .tab(74)
+        .text("Group");
     for (const GapRow& row : gapRows(group)) {
       const bool inside = fairness.band.contains(row.count);
       section.add()
@@ -80,15 +106,21 @@ Report frequencyReport(const GameProfile& profile, const FrequencyTallies& talli
           .tab(53)
           .text(chanceText(row.chance))
           .tab(64)
-          .number(row.longestGap);
+          .number(row.longestGap)
+          .tab(74)
+          .text(chanceText(row.groupChance));
     }
   }
   return report;
 }
 
 std::vector<std::string> frequencyCsvHeader() {
-  return {"Group",      "Number",      "Times drawn",  "Expected",           "Band low",   "Band high",
-          "Last drawn", "Current gap", "Expected gap", "Chance of this gap", "Longest gap"};
+  return {"Group",        "Number",
+          "Times drawn",  "Expected",
+          "Band low",     "Band high",
+          "Last drawn",   "Current gap",
+          "Expected gap", "Chance of this gap",
+          "Longest gap",  "Group chance of this gap"};
 }
 
 std::vector<std::vector<std::string>> frequencyCsvRows(const FrequencyTallies& tallies) {
@@ -100,7 +132,7 @@ std::vector<std::vector<std::string>> frequencyCsvRows(const FrequencyTallies& t
       rows.push_back({group.title, row.label, std::to_string(row.count), fixed(band.expected, 2),
                       fixed(band.low, 2), fixed(band.high, 2), lastDateText(row.lastDate),
                       std::to_string(row.currentGap), fixed(row.expectedGap, 2), fixed(row.chance, 6),
-                      std::to_string(row.longestGap)});
+                      std::to_string(row.longestGap), fixed(row.groupChance, 6)});
   }
   return rows;
 }

@@ -12,6 +12,10 @@
 
 namespace quinova {
 
+// Long sentences broken at blanks into printed lines of at most `width`
+// characters, the later ones indented.
+void addWrappedText(ReportSection& section, const std::string& text, std::size_t width = 90);
+
 // "Frequency and Fairness" for the program's game, over `span`.
 Report frequencyReport(const GameProfile& profile, const FrequencyTallies& tallies, const DrawingSpan& span);
 

@@ -69,7 +69,7 @@ class GroupCounter {
 class Tallier {
  public:
   Tallier(const GameProfile& profile, std::vector<NumberGroup> groups)
-      : profile_(profile), groups_(std::move(groups)) {
+      : profile_(profile), groups_(std::move(groups)), patterns_(profile) {
     counters_.reserve(groups_.size());
     for (const NumberGroup& g : groups_) counters_.emplace_back(g);
   }
@@ -99,6 +99,7 @@ class Tallier {
     const std::int64_t i = drawings_++;
     if (firstDate_ == kZeroDate || row.date < firstDate_) firstDate_ = row.date;
     if (row.date > lastDate_) lastDate_ = row.date;
+    patterns_.add(row.values.data());
     for (std::size_t g = 0; g < groups_.size(); ++g) {
       const NumberGroup& group = groups_[g];
       GroupCounter& counter = counters_[g];
@@ -116,6 +117,11 @@ class Tallier {
           break;
         case GroupKind::DigitPosition:
           counter.add(std::size_t(row.values[std::size_t(group.position - 1)]), i, row.date);
+          break;
+        case GroupKind::DigitPair:
+          counter.add(std::size_t(row.values[std::size_t(group.position - 1)] * 10 +
+                                  row.values[std::size_t(group.position)]),
+                      i, row.date);
           break;
         case GroupKind::Straights: {
           std::size_t straight = 0;
@@ -135,12 +141,14 @@ class Tallier {
     out.firstDate = firstDate_;
     out.lastDate = lastDate_;
     out.groups = std::move(groups_);
+    out.patterns = patterns_.finish();
   }
 
  private:
   const GameProfile& profile_;
   std::vector<NumberGroup> groups_;
   std::vector<GroupCounter> counters_;
+  PatternCounter patterns_;
   std::int64_t drawings_ = 0;
   Date firstDate_ = kZeroDate;
   Date lastDate_ = kZeroDate;
@@ -210,6 +218,11 @@ std::vector<NumberGroup> emptyGroups(const GameProfile& profile, BonusCounting b
     const int straights = straightPool(profile);
     if (straights <= kMaxStraightPool)
       add(GroupKind::Straights, "Straight numbers", 0, 1, straights, 0, profile.ballCount);
+    for (int p = 1; p < profile.ballCount; ++p) {
+      add(GroupKind::DigitPair, "Digit pairs " + std::to_string(p) + "-" + std::to_string(p + 1), 0, 1, 100,
+          p, 2);
+      groups.back().familySize = profile.ballCount - 1;
+    }
   }
   return groups;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/pattern_tally.h"
 #include "core/date.h"
 #include "core/drawing_cursor.h"
 #include "core/game_profile.h"
@@ -46,7 +47,9 @@ struct FrequencyOptions {
   BonusCounting bonus = BonusCounting::Apart;
 };
 
-enum class GroupKind { MainBalls, MainAndBonus, ExtraBall, BonusBall, DigitPosition, Straights };
+// DigitPair: the digits of two neighbouring positions read together (00..99),
+// a test with 100 cells where the straights' 1,000 have little power.
+enum class GroupKind { MainBalls, MainAndBonus, ExtraBall, BonusBall, DigitPosition, Straights, DigitPair };
 
 struct NumberFrequency {
   int number = 0;
@@ -63,13 +66,16 @@ struct NumberFrequency {
 
 struct NumberGroup {
   GroupKind kind = GroupKind::MainBalls;
-  int position = 0;    // DigitPosition: 1-based
+  int position = 0;    // DigitPosition: 1-based; DigitPair: its first position
   std::string title;   // "Main balls", "Position 2", "Straight numbers", ...
   int low = 0;         // the pool is low .. low + poolSize - 1
   int perDrawing = 1;  // k
   int poolSize = 1;    // N
   int labelWidth = 0;  // straights keep their leading zeros ("007")
   std::int64_t drawings = 0;
+  // Groups tested as one family (the digit pairs): each test's p-value is
+  // corrected for the others.
+  int familySize = 1;
   std::vector<NumberFrequency> numbers;  // in number order
 
   // The number as the programs show it.
@@ -85,6 +91,8 @@ struct FrequencyTallies {
   Date firstDate = kZeroDate;
   Date lastDate = kZeroDate;
   std::vector<NumberGroup> groups;
+  // The patterns of the same drawings, counted in the same pass.
+  PatternTallies patterns;
 };
 
 // Straight numbers are tallied where the pool is at most this big: beyond
@@ -95,7 +103,8 @@ inline constexpr int kMaxStraightPool = 1000;
 // The groups of a game, with no drawings counted.
 std::vector<NumberGroup> emptyGroups(const GameProfile& profile, BonusCounting bonus);
 
-// Walks the cursor once from its first row. Rows are taken in stored order,
+// Walks the cursor once from its first row, counting the frequencies and the
+// patterns together. Rows are taken in stored order,
 // which is drawing order. A walk error comes back and `out` is left as it was.
 StoreStatus tallyFrequencies(const GameProfile& profile, DrawingCursor& cursor,
                              const FrequencyOptions& options, FrequencyTallies& out);

@@ -15,6 +15,13 @@
 
 namespace quinova {
 
+// One number's long gap says little when N numbers are looked at together:
+// the group's figure is the chance that the longest current gap among all N
+// is at least as long. It is exact: reading the drawings backwards from the
+// newest, the count m of distinct numbers seen so far is a Markov chain that
+// grows by j with the hypergeometric chance C(N - m, j) C(m, k - j) / C(N, k);
+// the longest current gap is at least g exactly when m < N after g drawings.
+
 // The chance that a number stays away at least `gap` drawings by chance alone.
 double gapChance(int perDrawing, int poolSize, std::int64_t gap);
 // The drawings a fair drawing leaves a number away, on average.
@@ -28,8 +35,27 @@ struct GapRow {
   std::int64_t currentGap = 0;
   double expectedGap = 0;
   double chance = 1;  // of a gap at least currentGap
+  // Of the longest current gap among all N numbers being at least currentGap.
+  double groupChance = 1;
   std::int64_t longestGap = 0;
 };
+
+// chances[g] = the chance that the longest current gap among N numbers, k
+// drawn at a time, is at least g, for g = 0 .. maxGap.
+std::vector<double> longestGapChances(int perDrawing, int poolSize, std::int64_t maxGap);
+
+struct LongestGap {
+  std::int64_t gap = 0;      // 0: nothing to say (no drawings)
+  std::vector<int> numbers;  // every number with that gap
+  double aloneChance = 1;
+  double groupChance = 1;
+  // "the longest current gap, 112 drawings for 17, is what a fair drawing
+  // gives in 38% of histories (17 alone: 0.3%, but 39 numbers are looked at
+  // together)"
+  std::string sentence;
+};
+
+LongestGap longestCurrentGap(const NumberGroup& group);
 
 // One row per number of the group, in number order.
 std::vector<GapRow> gapRows(const NumberGroup& group);

@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "analysis/gaps_table.h"
 #include "analysis/widgets/analysis_window.h"
 #include "analysis/widgets/analysis_window_entry.h"
 #include "analysis/widgets/analysis_window_table.h"
@@ -115,9 +116,12 @@ class AnalysisWindowTest : public QObject {
     QTest::newRow("hexavix") << GameId::Hexavix << QStringList{"Main balls", "Bonus Ball"};
     QTest::newRow("pentavix") << GameId::Pentavix << QStringList{"Main balls"};
     QTest::newRow("ternavix") << GameId::Ternavix
-                              << QStringList{"Position 1", "Position 2", "Position 3", "Straight numbers"};
+                              << QStringList{"Position 1",       "Position 2",      "Position 3",
+                                             "Straight numbers", "Digit pairs 1-2", "Digit pairs 2-3"};
     QTest::newRow("tetravix") << GameId::Tetravix
-                              << QStringList{"Position 1", "Position 2", "Position 3", "Position 4"};
+                              << QStringList{"Position 1",     "Position 2",      "Position 3",
+                                             "Position 4",     "Digit pairs 1-2", "Digit pairs 2-3",
+                                             "Digit pairs 3-4"};
   }
   void opensInEveryProgram() {
     QFETCH(GameId, game);
@@ -172,6 +176,29 @@ class AnalysisWindowTest : public QObject {
                  qPrintable(verdict));
       else
         QVERIFY2(verdict.contains(QStringLiteral("too few drawings to tell")), qPrintable(verdict));
+      // The one-number test beside the fairness sentence, the group's gap
+      // chance under the table, and a row's chance for the group.
+      const LargestCountResult largest = testLargestCount(*g);
+      const QString one = child<QLabel>(w, "lblLargestCount")->text();
+      QVERIFY2(one.startsWith(QStringLiteral("The number farthest from its expected count, ") +
+                              QString::fromStdString(g->label(largest.number))),
+               qPrintable(one));
+      QVERIFY2(one.contains(QString::fromStdString(pPhrase(largest.groupChance)) +
+                            QStringLiteral(" for the group")),
+               qPrintable(one));
+      const QString gapsLine = child<QLabel>(w, "lblGapsVerdict")->text();
+      QCOMPARE(gapsLine, QString::fromStdString(longestCurrentGap(*g).sentence));
+      QVERIFY(gapsLine.startsWith(QStringLiteral("The longest current gap, ")));
+      auto* gapsTable = child<QTableWidget>(w, "tblGaps");
+      QCOMPARE(gapsTable->horizontalHeaderItem(kColGroupChance)->text(), QStringLiteral("Group"));
+      // Several groups are read at once: said under the verdict; one group alone over the whole history:
+      // nothing.
+      auto* note = child<QLabel>(w, "lblSpanNote");
+      QCOMPARE(note->isVisibleTo(w), groups.size() > 1);
+      if (groups.size() > 1)
+        QVERIFY2(
+            note->text().contains(QString::number(groups.size()) + QStringLiteral(" tests are read at once")),
+            qPrintable(note->text()));
       if (i == 0 || g->kind == GroupKind::Straights)
         saveShot(w, QString::fromStdString(program.profile.programName) + QStringLiteral("-analysis-") +
                         QString::number(i));
@@ -194,6 +221,11 @@ class AnalysisWindowTest : public QObject {
     QVERIFY(child<QLabel>(w, "lblVerdict")
                 ->text()
                 .contains(QStringLiteral("the last 30 drawings: too few drawings to tell")));
+    // A span other than the whole history is said to be chosen after looking.
+    auto* note = child<QLabel>(w, "lblSpanNote");
+    QVERIFY(note->isVisibleTo(w));
+    QVERIFY2(note->text().contains(QStringLiteral("chosen after looking")), qPrintable(note->text()));
+    QVERIFY(note->text().contains(QStringLiteral("The whole history is the fair test.")));
 
     // A date range: the edits start at the history's first and last dates.
     auto* from = child<QDateEdit>(w, "dteFrom");
@@ -295,8 +327,8 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(lines.value(0).trimmed(),
              QByteArray("\"Group\",\"Number\",\"Times drawn\",\"Expected\",\"Band low\",\"Band high\","
                         "\"Last drawn\",\"Current gap\",\"Expected gap\",\"Chance of this gap\","
-                        "\"Longest gap\""));
-    QCOMPARE(lines.size() - 2, 3 * 10 + 1000);  // header, rows, the empty rest after the last CRLF
+                        "\"Longest gap\",\"Group chance of this gap\""));
+    QCOMPARE(lines.size() - 2, 3 * 10 + 1000 + 2 * 100);  // header, rows, the empty rest after the last CRLF
     QVERIFY(lines.value(1).startsWith("\"Position 1\",\"0\","));
     QVERIFY(lines.value(31).startsWith("\"Straight numbers\",\"000\","));
 
@@ -315,7 +347,7 @@ class AnalysisWindowTest : public QObject {
 
     child<QPushButton>(w, "cmdPrintAnalysis")->click();
     QCOMPARE(program.printer->printed.size(), std::size_t(1));
-    QCOMPARE(program.printer->printed[0].sections.size(), std::size_t(4));
+    QCOMPARE(program.printer->printed[0].sections.size(), std::size_t(6));
     const std::vector<std::string> rows = program.printer->lastRows();
     QVERIFY(!rows.empty());
     QVERIFY(QString::fromStdString(rows[0]).contains(QStringLiteral("Position 1")));

@@ -154,7 +154,7 @@ TEST(FrequencyTally, DigitPositionsAndStraights) {
                                         digits(makeDate(2024, 1, 2), {0, 0, 7}),
                                         digits(makeDate(2024, 1, 3), {9, 1, 2})};
   const FrequencyTallies t = tally(GameId::Ternavix, rows);
-  ASSERT_EQ(t.groups.size(), 4u);
+  ASSERT_EQ(t.groups.size(), 6u);
   EXPECT_EQ(t.groups[0].title, "Position 1");
   EXPECT_EQ(tallyOf(t.groups[0], 0).count, 2);
   EXPECT_EQ(tallyOf(t.groups[2], 7).count, 2);
@@ -165,12 +165,28 @@ TEST(FrequencyTally, DigitPositionsAndStraights) {
   EXPECT_EQ(tallyOf(straights, 7).count, 2);
   EXPECT_EQ(tallyOf(straights, 912).count, 1);
   EXPECT_EQ(straights.label(7), "007");
+  // The digits of neighbouring positions read together, tested as one family of two.
+  const NumberGroup& front = t.groups[4];
+  const NumberGroup& back = t.groups[5];
+  EXPECT_EQ(front.kind, GroupKind::DigitPair);
+  EXPECT_EQ(front.title, "Digit pairs 1-2");
+  EXPECT_EQ(back.title, "Digit pairs 2-3");
+  EXPECT_EQ(front.poolSize, 100);
+  EXPECT_EQ(front.familySize, 2);
+  EXPECT_EQ(tallyOf(front, 0).count, 2);  // 0-0 twice
+  EXPECT_EQ(tallyOf(front, 91).count, 1);
+  EXPECT_EQ(tallyOf(back, 7).count, 2);  // 0-7 twice
+  EXPECT_EQ(tallyOf(back, 12).count, 1);
+  EXPECT_EQ(back.label(7), "07");
 
   // Four digits: 10,000 straights are beyond the chart; the positions remain.
   const FrequencyTallies four = tally(GameId::Tetravix, {digits(makeDate(2024, 1, 1), {1, 2, 3, 4})});
-  ASSERT_EQ(four.groups.size(), 4u);
+  ASSERT_EQ(four.groups.size(), 7u);
   EXPECT_EQ(four.groups[3].title, "Position 4");
   EXPECT_EQ(tallyOf(four.groups[3], 4).count, 1);
+  EXPECT_EQ(four.groups[6].title, "Digit pairs 3-4");
+  EXPECT_EQ(four.groups[6].familySize, 3);
+  EXPECT_EQ(tallyOf(four.groups[6], 34).count, 1);
 }
 
 TEST(FrequencyTally, EmptyHistory) {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <random>
 
 using namespace quinova;
 
@@ -68,4 +71,97 @@ TEST(GapsTable, ChanceTexts) {
   EXPECT_EQ(chanceText(0.0123), "1.2%");
   EXPECT_EQ(chanceText(0.00004), "0.004%");
   EXPECT_EQ(chanceText(1e-9), "< 0.0001%");
+}
+
+TEST(LongestGapChance, SmallCasesByHand) {
+  // 2 of 4: after one drawing two numbers are unseen, so the longest gap is
+  // at least 1 surely; the second drawing covers the other two only when it
+  // is their pair (1 of the 6).
+  const std::vector<double> c = longestGapChances(2, 4, 3);
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_DOUBLE_EQ(c[0], 1.0);
+  EXPECT_DOUBLE_EQ(c[1], 1.0);
+  EXPECT_NEAR(c[2], 5.0 / 6.0, 1e-12);
+  // One at a time from 3: all three seen in 3 drawings in 3! / 27 of the ways.
+  EXPECT_NEAR(longestGapChances(1, 3, 3)[3], 1.0 - 6.0 / 27.0, 1e-12);
+  // Far out, the first term of inclusion-exclusion holds: N (1 - k/N)^g.
+  const double far = longestGapChances(5, 39, 200)[200];
+  EXPECT_NEAR(far, 39 * std::pow(34.0 / 39.0, 200), far * 1e-6);
+}
+
+struct Pool {
+  int k;
+  int n;
+  std::int64_t drawings;
+};
+
+class LongestGapAgainstSimulation : public ::testing::TestWithParam<Pool> {};
+
+INSTANTIATE_TEST_SUITE_P(Games, LongestGapAgainstSimulation,
+                         ::testing::Values(Pool{5, 39, 150}, Pool{6, 59, 200}, Pool{1, 10, 120},
+                                           Pool{1, 52, 600}));
+
+TEST_P(LongestGapAgainstSimulation, ShareOfFairHistoriesMatches) {
+  // Fair histories drawn at random: the share whose longest current gap
+  // reaches g agrees with the exact chance within four standard errors.
+  const Pool pool = GetParam();
+  const int histories = 3000;
+  std::mt19937_64 random(42 + std::uint64_t(pool.n));
+  std::vector<std::int64_t> longest(histories);
+  std::vector<int> numbers(std::size_t(pool.n));
+  for (int h = 0; h < histories; ++h) {
+    std::vector<std::int64_t> last(std::size_t(pool.n), -1);
+    for (std::int64_t d = 0; d < pool.drawings; ++d) {
+      std::iota(numbers.begin(), numbers.end(), 0);
+      for (int j = 0; j < pool.k; ++j) {
+        std::uniform_int_distribution<int> pick(j, pool.n - 1);
+        std::swap(numbers[std::size_t(j)], numbers[std::size_t(pick(random))]);
+        last[std::size_t(numbers[std::size_t(j)])] = d;
+      }
+    }
+    std::int64_t most = 0;
+    for (const std::int64_t l : last) most = std::max(most, pool.drawings - l - 1);
+    longest[std::size_t(h)] = most;
+  }
+  const std::vector<double> exact = longestGapChances(pool.k, pool.n, pool.drawings);
+  std::vector<std::int64_t> sorted = longest;
+  std::sort(sorted.begin(), sorted.end());
+  // Gaps at the quartiles and far in the tail.
+  for (const double q : {0.25, 0.5, 0.75, 0.95}) {
+    const std::int64_t g = sorted[std::size_t(q * (histories - 1))];
+    const double share =
+        double(std::count_if(longest.begin(), longest.end(), [g](auto m) { return m >= g; })) / histories;
+    const double expected = exact[std::size_t(g)];
+    const double error = std::sqrt(expected * (1 - expected) / histories);
+    EXPECT_NEAR(share, expected, 4 * error + 1e-9) << "gap " << g;
+  }
+}
+
+TEST(LongestGap, SentenceLeadsWithTheGroupChance) {
+  NumberGroup g;
+  g.low = 1;
+  g.perDrawing = 5;
+  g.poolSize = 39;
+  g.drawings = 500;
+  g.numbers.resize(39);
+  for (int i = 0; i < 39; ++i) g.numbers[std::size_t(i)] = {i + 1, 60, makeDate(2024, 1, 1), i % 7, 30};
+  g.numbers[16].currentGap = 40;  // 17
+  const LongestGap longest = longestCurrentGap(g);
+  EXPECT_EQ(longest.gap, 40);
+  ASSERT_EQ(longest.numbers, std::vector<int>{17});
+  EXPECT_NEAR(longest.groupChance, longestGapChances(5, 39, 40)[40], 1e-15);
+  EXPECT_GT(longest.groupChance, longest.aloneChance);
+  EXPECT_EQ(
+      longest.sentence.rfind("The longest current gap, 40 drawings for 17, is what a fair drawing gives in " +
+                                 chanceText(longest.groupChance) + " of histories (17 alone: " +
+                                 chanceText(longest.aloneChance) + ", but 39 numbers are looked at together)",
+                             0),
+      0u)
+      << longest.sentence;
+  const std::vector<GapRow> rows = gapRows(g);
+  EXPECT_DOUBLE_EQ(rows[16].groupChance, longest.groupChance);
+  EXPECT_DOUBLE_EQ(rows[0].groupChance, 1.0);  // a gap of 0
+  // Ties are named together.
+  g.numbers[2].currentGap = 40;
+  EXPECT_NE(longestCurrentGap(g).sentence.find("40 drawings for 3 and 17,"), std::string::npos);
 }

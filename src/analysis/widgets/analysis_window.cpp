@@ -22,6 +22,7 @@
 #include <QSaveFile>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -143,6 +144,15 @@ void AnalysisWindow::buildControls() {
   big.setBold(true);
   verdict_->setFont(big);
   verdict_->setWordWrap(true);
+  largest_ = new QLabel;
+  largest_->setObjectName(QStringLiteral("lblLargestCount"));
+  largest_->setWordWrap(true);
+  caution_ = new QLabel;
+  caution_->setObjectName(QStringLiteral("lblSpanNote"));
+  caution_->setWordWrap(true);
+  QFont italic = caution_->font();
+  italic.setItalic(true);
+  caution_->setFont(italic);
   allVerdicts_ = new QLabel;
   allVerdicts_->setObjectName(QStringLiteral("lblAllVerdicts"));
   allVerdicts_->setWordWrap(true);
@@ -156,10 +166,19 @@ void AnalysisWindow::buildControls() {
   gaps_->setObjectName(QStringLiteral("tblGaps"));
   prepareGapsTable(*gaps_);
 
+  gapsVerdict_ = new QLabel;
+  gapsVerdict_->setObjectName(QStringLiteral("lblGapsVerdict"));
+  gapsVerdict_->setWordWrap(true);
+  auto* gapsSide = new QWidget;
+  auto* gapsLayout = new QVBoxLayout(gapsSide);
+  gapsLayout->setContentsMargins(0, 0, 0, 0);
+  gapsLayout->addWidget(gaps_, 1);
+  gapsLayout->addWidget(gapsVerdict_);
+
   auto* splitter = new QSplitter(Qt::Horizontal);
   splitter->setObjectName(QStringLiteral("splAnalysis"));
   splitter->addWidget(chartView_);
-  splitter->addWidget(gaps_);
+  splitter->addWidget(gapsSide);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
   splitter->setSizes({600, 640});
@@ -184,12 +203,24 @@ void AnalysisWindow::buildControls() {
   buttons->addWidget(printButton_);
   buttons->addWidget(close_);
 
+  auto* frequencyPage = new QWidget;
+  frequencyPage->setObjectName(QStringLiteral("pgFrequency"));
+  auto* frequencyLayout = new QVBoxLayout(frequencyPage);
+  frequencyLayout->addLayout(groupRow);
+  frequencyLayout->addWidget(verdict_);
+  frequencyLayout->addWidget(largest_);
+  frequencyLayout->addWidget(caution_);
+  frequencyLayout->addWidget(allVerdicts_);
+  frequencyLayout->addWidget(splitter, 1);
+
+  pages_ = new QTabWidget;
+  pages_->setObjectName(QStringLiteral("tabAnalysisPages"));
+  pages_->addTab(frequencyPage, QStringLiteral("&Frequency and Fairness"));
+  addPatternsPage();
+
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(spanRow);
-  layout->addLayout(groupRow);
-  layout->addWidget(verdict_);
-  layout->addWidget(allVerdicts_);
-  layout->addWidget(splitter, 1);
+  layout->addWidget(pages_, 1);
   layout->addLayout(buttons);
 
   lastCount_->setEnabled(false);
@@ -221,6 +252,10 @@ void AnalysisWindow::buildControls() {
   connect(printButton_, &QPushButton::clicked, this, &AnalysisWindow::printAnalysis);
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
+
+void AnalysisWindow::addPatternsPage() {}
+
+void AnalysisWindow::showPatterns() {}
 
 void AnalysisWindow::spanControlsChanged() {
   lastCount_->setEnabled(last_->isChecked());
@@ -296,6 +331,10 @@ bool AnalysisWindow::refresh() {
       all << qs(tallies_.groups[i].title) + QStringLiteral(": ") + qs(fairness_[i].sentence);
   allVerdicts_->setText(all.join(QStringLiteral("; ")));
   allVerdicts_->setVisible(!all.isEmpty());
+  const QString caution = qs(cautionText(shownSpan_, int(tallies_.groups.size())));
+  caution_->setText(caution);
+  caution_->setVisible(!caution.isEmpty());
+  showPatterns();
   showGroup();
   emit analysed();
   return true;
@@ -324,8 +363,18 @@ void AnalysisWindow::showGroup() {
             QString::number(g->numbers.size()) +
             QStringLiteral(" lie outside the band (about 1 in 20 do by chance).");
   verdict_->setText(text);
-  verdict_->setStyleSheet(fairness.verdict == Verdict::UnlikelyForFair ? QStringLiteral("color: #b3261e;")
+  verdict_->setStyleSheet(fairness.verdict == Verdict::UnlikelyForFair ? QStringLiteral("color: #d0342c;")
                                                                        : QString());
+  const LargestCountResult largest = testLargestCount(*g);
+  QString one = qs(largest.sentence);
+  if (!one.isEmpty()) one[0] = one[0].toUpper();
+  largest_->setText(largest.tested ? one + QStringLiteral(".") : QString());
+  largest_->setVisible(largest.tested);
+  largest_->setStyleSheet(largest.verdict == Verdict::UnlikelyForFair ? QStringLiteral("color: #d0342c;")
+                                                                      : QString());
+  const LongestGap longest = longestCurrentGap(*g);
+  gapsVerdict_->setText(qs(longest.sentence));
+  gapsVerdict_->setVisible(longest.gap > 0);
   detail_->setText(QStringLiteral("Point at a bar or pick a row for its number's details."));
 }
 

@@ -29,6 +29,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTableWidget;
+class QTabWidget;
 
 namespace quinova {
 
@@ -70,6 +71,8 @@ class AnalysisWindow final : public QWidget {
 
  private:
   void buildControls();
+  void addPatternsPage();
+  void showPatterns();
   void spanControlsChanged();
   void showGroup();
   void showNumber(int index, bool fromClick);
@@ -97,7 +100,11 @@ class AnalysisWindow final : public QWidget {
   QComboBox* group_;
   QLabel* spanSummary_;
   QLabel* verdict_;
+  QLabel* largest_;
+  QLabel* caution_;
   QLabel* allVerdicts_;
+  QLabel* gapsVerdict_;
+  QTabWidget* pages_;
   QLabel* detail_;
   QChartView* chartView_;
   QTableWidget* gaps_;

@@ -123,6 +123,7 @@ QChart* makeFrequencyChart(const NumberGroup& group, const FairnessResult& fairn
     x = scale;
   }
   x->setTitleText(group.kind == GroupKind::DigitPosition ? QStringLiteral("Digit")
+                  : group.kind == GroupKind::DigitPair   ? QStringLiteral("Digits")
                                                          : QStringLiteral("Number"));
   chart.addAxis(x, Qt::AlignBottom);
   for (QAbstractSeries* s : chart.series()) {

@@ -32,7 +32,7 @@ void prepareGapsTable(QTableWidget& table) {
   table.setHorizontalHeaderLabels({QStringLiteral("Number"), QStringLiteral("Drawn"), QStringLiteral("Band"),
                                    QStringLiteral("Last drawn"), QStringLiteral("Gap"),
                                    QStringLiteral("Expected"), QStringLiteral("Chance"),
-                                   QStringLiteral("Longest")});
+                                   QStringLiteral("Group"), QStringLiteral("Longest")});
   const QStringList tips = {QStringLiteral("The number"),
                             QStringLiteral("Times drawn in the span"),
                             QStringLiteral("Whether the count lies inside the band chance alone gives"),
@@ -40,6 +40,8 @@ void prepareGapsTable(QTableWidget& table) {
                             QStringLiteral("Drawings since it was last drawn"),
                             QStringLiteral("The gap a fair drawing gives on average"),
                             QStringLiteral("The chance of a gap at least this long by chance alone"),
+                            QStringLiteral("The chance that the longest current gap of all the numbers "
+                                           "is at least this long: the fair figure when all are looked at"),
                             QStringLiteral("The longest run of drawings without it in the span")};
   for (int c = 0; c < kGapsColumns; ++c) table.horizontalHeaderItem(c)->setToolTip(tips[c]);
   table.verticalHeader()->setVisible(false);
@@ -78,6 +80,8 @@ void fillGapsTable(QTableWidget& table, const NumberGroup& group, const Fairness
                   new ValueItem(QString::number(row.currentGap), qlonglong(row.currentGap)));
     table.setItem(r, kColExpectedGap, new ValueItem(fixed(row.expectedGap, 1), row.expectedGap));
     table.setItem(r, kColChance, new ValueItem(QString::fromStdString(chanceText(row.chance)), row.chance));
+    table.setItem(r, kColGroupChance,
+                  new ValueItem(QString::fromStdString(chanceText(row.groupChance)), row.groupChance));
     table.setItem(r, kColLongestGap,
                   new ValueItem(QString::number(row.longestGap), qlonglong(row.longestGap)));
   }

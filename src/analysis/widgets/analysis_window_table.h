@@ -19,6 +19,7 @@ enum GapsColumn {
   kColCurrentGap,
   kColExpectedGap,
   kColChance,
+  kColGroupChance,
   kColLongestGap,
   kGapsColumns
 };
