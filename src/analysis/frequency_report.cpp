@@ -2,6 +2,7 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "analysis/fairness_test.h"
@@ -31,21 +32,24 @@ std::string csvField(const std::string& field) {
 }  // namespace
 
 void addWrappedText(ReportSection& section, const std::string& text, std::size_t width) {
-  std::string line;
-  std::size_t at = 0;
+  const std::size_t indent = std::min(text.find_first_not_of(' '), text.size());
+  std::string line = text.substr(0, indent);
+  bool lineHasWord = false;
+  std::size_t at = indent;
   while (at < text.size()) {
     std::size_t end = text.find(' ', at);
     if (end == std::string::npos) end = text.size();
     const std::string word = text.substr(at, end - at);
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
+    if (lineHasWord && line.size() + 1 + word.size() > width) {
       section.add().text(line);
-      line = "  " + word;
+      line = std::string(indent + 2, ' ') + word;
     } else {
-      line += (line.empty() ? "" : " ") + word;
+      line += (lineHasWord ? " " : "") + word;
     }
+    lineHasWord = true;
     at = end + 1;
   }
-  if (!line.empty()) section.add().text(line);
+  if (lineHasWord) section.add().text(line);
 }
 
 Report frequencyReport(const GameProfile& profile, const FrequencyTallies& tallies, const DrawingSpan& span) {

@@ -111,18 +111,21 @@ PairSummary summarisePairs(const PairTally& pairs, int listed) {
   summary.mostGroup = std::min(1.0, summary.mostAlone * summary.pairs);
   summary.leastGroup = std::min(1.0, summary.leastAlone * summary.pairs);
   // Two ends read at once: the smaller group chance counts twice.
-  const double pairsP = std::min(1.0, 2.0 * std::min(summary.mostGroup, summary.leastGroup));
-  summary.verdict = pairsP < kSignificanceLevel ? Verdict::UnlikelyForFair : Verdict::ConsistentWithFair;
+  summary.pValue = std::min(1.0, 2.0 * std::min(summary.mostGroup, summary.leastGroup));
+  summary.verdict =
+      summary.pValue < kSignificanceLevel ? Verdict::UnlikelyForFair : Verdict::ConsistentWithFair;
   const std::string many = thousands(summary.pairs);
-  summary.sentence =
-      std::string(summary.verdict == Verdict::UnlikelyForFair ? "unlikely for a fair drawing"
-                                                              : "consistent with a fair drawing") +
-      ": the most frequent pair, " + std::to_string(top.first) + " and " + std::to_string(top.second) +
-      ", was drawn together " + times(top.count) + " (expected " + fixed(summary.expected, 1) + "), " +
-      pPhrase(summary.mostGroup) + " for the " + many + " pairs together (" + pPhrase(summary.mostAlone) +
-      " for one pair alone); the least frequent, " + std::to_string(bottom.first) + " and " +
-      std::to_string(bottom.second) + ", " + times(bottom.count) + ", " + pPhrase(summary.leastGroup) +
-      " for the group";
+  summary.verdictText =
+      std::string(summary.verdict == Verdict::UnlikelyForFair ? "unlikely for a fair drawing, "
+                                                              : "consistent with a fair drawing, ") +
+      pPhrase(summary.pValue) + " for the " + many + " pairs together";
+  summary.sentence = summary.verdictText + ": the most frequent pair, " + std::to_string(top.first) +
+                     " and " + std::to_string(top.second) + ", was drawn together " + times(top.count) +
+                     " (expected " + fixed(summary.expected, 1) + "), " + pPhrase(summary.mostGroup) +
+                     " for the " + many + " pairs together (" + pPhrase(summary.mostAlone) +
+                     " for one pair alone); the least frequent, " + std::to_string(bottom.first) + " and " +
+                     std::to_string(bottom.second) + ", " + times(bottom.count) + ", " +
+                     pPhrase(summary.leastGroup) + " for the group";
   return summary;
 }
 

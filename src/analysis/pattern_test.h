@@ -45,7 +45,12 @@ struct PairSummary {
   std::vector<PairRow> least;             // least frequent first
   double mostAlone = 1, mostGroup = 1;    // of a pair at least as frequent as most[0]
   double leastAlone = 1, leastGroup = 1;  // of a pair at most as frequent as least[0]
+  // Both ends read at once: twice the smaller group chance, at most 1.
+  double pValue = 1;
   Verdict verdict = Verdict::TooFewDrawings;
+  // "consistent with a fair drawing, p = 0.64 for the 1,326 pairs together"
+  std::string verdictText;
+  // The verdict with the most and least frequent pairs and their chances.
   std::string sentence;
 };
 

@@ -5,6 +5,7 @@
 // saved there for a look by eye.
 
 #include <QAreaSeries>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -23,10 +24,13 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedBarSeries>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
 #include "analysis/gaps_table.h"
+#include "analysis/pattern_test.h"
 #include "analysis/widgets/analysis_window.h"
 #include "analysis/widgets/analysis_window_entry.h"
 #include "analysis/widgets/analysis_window_table.h"
@@ -351,6 +355,165 @@ class AnalysisWindowTest : public QObject {
     const std::vector<std::string> rows = program.printer->lastRows();
     QVERIFY(!rows.empty());
     QVERIFY(QString::fromStdString(rows[0]).contains(QStringLiteral("Position 1")));
+  }
+
+  void patternsPageInEveryProgram_data() {
+    QTest::addColumn<GameId>("game");
+    QTest::addColumn<QStringList>("patterns");
+    const QStringList lotto = {"Sum of the numbers",  "Odd and even",
+                               "Low and high",        "Consecutive pairs",
+                               "Numbers per decade",  "Repeats from the previous drawing",
+                               "Pairs drawn together"};
+    QTest::newRow("zentarix") << GameId::Zentarix << lotto;
+    QTest::newRow("hexavix") << GameId::Hexavix << lotto;
+    QTest::newRow("pentavix") << GameId::Pentavix << lotto;
+    QTest::newRow("ternavix") << GameId::Ternavix
+                              << QStringList{"Sum of the digits", "Odd and even", "Low and high",
+                                             "Box groups: doubles and triples"};
+    QTest::newRow("tetravix") << GameId::Tetravix
+                              << QStringList{"Sum of the digits", "Odd and even", "Low and high",
+                                             "Box groups: doubles, triples, quads"};
+  }
+  void patternsPageInEveryProgram() {
+    QFETCH(GameId, game);
+    QFETCH(QStringList, patterns);
+    Program program(game);
+    AnalysisWindow* w = program.open();
+    QVERIFY(w);
+    auto* pages = child<QTabWidget>(w, "tabAnalysisPages");
+    QCOMPARE(pages->count(), 2);
+    QCOMPARE(pages->tabText(1), QStringLiteral("&Patterns"));
+    pages->setCurrentWidget(child<QWidget>(w, "pgPatterns"));
+    auto* choice = child<QComboBox>(w, "cboPattern");
+    QStringList shown;
+    for (int i = 0; i < choice->count(); ++i) shown << choice->itemText(i);
+    QCOMPARE(shown, patterns);
+
+    const PatternTallies& tallies = w->tallies().patterns;
+    QCOMPARE(tallies.drawings, kDrawings);
+    // A plain sentence per pattern, with p.
+    const QStringList summary = child<QLabel>(w, "lblPatternSummary")->text().split(QLatin1Char('\n'));
+    QCOMPARE(summary.size(), patterns.size());
+    for (int i = 0; i < patterns.size(); ++i) {
+      QVERIFY2(summary[i].startsWith(patterns[i] + QStringLiteral(": ")), qPrintable(summary[i]));
+      QVERIFY2(summary[i].contains(QStringLiteral(", p ")), qPrintable(summary[i]));
+    }
+    // Several tests read at once, said once on the page.
+    QVERIFY(child<QLabel>(w, "lblPatternCaution")
+                ->text()
+                .contains(QString::number(patterns.size()) + QStringLiteral(" tests are read at once")));
+
+    auto* views = child<QStackedWidget>(w, "stkPatternView");
+    auto* table = child<QTableWidget>(w, "tblPattern");
+    for (int i = 0; i < choice->count(); ++i) {
+      choice->setCurrentIndex(i);
+      const QString verdict = child<QLabel>(w, "lblPatternVerdict")->text();
+      QVERIFY2(verdict.startsWith(patterns[i] + QStringLiteral(", the whole history: ")),
+               qPrintable(verdict));
+      if (i == int(tallies.patterns.size())) {
+        // The pairs: a heat map and the most and least frequent pairs.
+        QCOMPARE(views->currentWidget(), child<QWidget>(w, "hmpPairs"));
+        const PairSummary pairs = summarisePairs(tallies.pairs);
+        QVERIFY2(verdict.contains(QString::fromStdString(pairs.verdictText)), qPrintable(verdict));
+        const QString note = child<QLabel>(w, "lblPatternNote")->text();
+        QVERIFY2(note.startsWith(QStringLiteral("The most frequent pair, ") +
+                                 QString::number(pairs.most[0].first)),
+                 qPrintable(note));
+        QVERIFY(verdict.contains(QStringLiteral("for the ") +
+                                 QLocale(QLocale::English).toString(pairs.pairs) +
+                                 QStringLiteral(" pairs together")));
+        QCOMPARE(table->rowCount(), 20);
+        QCOMPARE(table->item(0, 2)->text().toLongLong(), pairs.most[0].count);
+        QCOMPARE(table->item(10, 2)->text().toLongLong(), pairs.least[0].count);
+        saveShot(w, QString::fromStdString(program.profile.programName) + QStringLiteral("-patterns-pairs"));
+        continue;
+      }
+      const PatternTally& pattern = tallies.patterns[std::size_t(i)];
+      QVERIFY2(verdict.contains(QString::fromStdString(testPattern(pattern).sentence)), qPrintable(verdict));
+      QCOMPARE(views->currentWidget(), child<QWidget>(w, "chvPattern"));
+      QBarSeries* bars = nullptr;
+      for (QAbstractSeries* s : child<QChartView>(w, "chvPattern")->chart()->series())
+        if (auto* b = qobject_cast<QBarSeries*>(s)) bars = b;
+      QVERIFY(bars);
+      QCOMPARE(bars->barSets().size(), 2);
+      QCOMPARE(bars->barSets()[0]->count(), int(pattern.cells.size()));
+      QCOMPARE(table->rowCount(), int(pattern.cells.size()));
+      double observedTotal = 0, chanceTotal = 0;
+      for (int c = 0; c < int(pattern.cells.size()); ++c) {
+        const PatternCell& cell = pattern.cells[std::size_t(c)];
+        QCOMPARE(bars->barSets()[0]->at(c), double(cell.observed));
+        QCOMPARE(bars->barSets()[1]->at(c), pattern.expected(cell));
+        QCOMPARE(table->item(c, 0)->text(), QString::fromStdString(cell.label));
+        observedTotal += double(cell.observed);
+        chanceTotal += cell.chance;
+      }
+      QCOMPARE(observedTotal, double(pattern.observations));
+      QVERIFY(std::abs(chanceTotal - 1.0) < 1e-9);
+      if (i == 0)
+        saveShot(w, QString::fromStdString(program.profile.programName) + QStringLiteral("-patterns-") +
+                        QString::number(i));
+    }
+  }
+
+  void patternsFollowTheSpanSaveAndPrint() {
+    Program program(GameId::Pentavix);
+    AnalysisWindow* w = program.open();
+    QVERIFY(w);
+    child<QTabWidget>(w, "tabAnalysisPages")->setCurrentIndex(1);
+    auto* choice = child<QComboBox>(w, "cboPattern");
+    choice->setCurrentText(QStringLiteral("Low and high"));
+    child<QRadioButton>(w, "optLastDrawings")->click();
+    QCOMPARE(w->tallies().patterns.drawings, 100);
+    QCOMPARE(choice->currentText(), QStringLiteral("Low and high"));
+    QVERIFY(child<QLabel>(w, "lblPatternVerdict")
+                ->text()
+                .startsWith(QStringLiteral("Low and high, the last 100 drawings: ")));
+    QVERIFY(child<QLabel>(w, "lblPatternCaution")->text().contains(QStringLiteral("chosen after looking")));
+    child<QRadioButton>(w, "optWholeHistory")->click();
+
+    TempFolder out;
+    QString asked, answer;
+    w->chooseSaveFile = [&](QWidget*, const QString&, const QString& suggested, const QString&) {
+      asked = suggested;
+      return answer;
+    };
+    const QString dir = QString::fromStdString(out.path().string());
+    answer = dir + QStringLiteral("/low.png");
+    child<QPushButton>(w, "cmdSaveChart")->click();
+    QVERIFY2(asked.endsWith(QStringLiteral("pentavix-patterns-low-and-high.png")), qPrintable(asked));
+    QVERIFY(!QImage(answer).isNull());
+    choice->setCurrentText(QStringLiteral("Pairs drawn together"));
+    answer = dir + QStringLiteral("/pairs.pdf");
+    child<QPushButton>(w, "cmdSaveChart")->click();
+    QFile pdf(answer);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+
+    answer = dir + QStringLiteral("/patterns.csv");
+    child<QPushButton>(w, "cmdSaveTables")->click();
+    QVERIFY2(asked.endsWith(QStringLiteral("pentavix-patterns.csv")), qPrintable(asked));
+    QFile csv(answer);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    QCOMPARE(lines.value(0).trimmed(),
+             QByteArray("\"Pattern\",\"Cell\",\"Observed\",\"Expected\",\"Share\",\"Fair share\""));
+    int cells = 0;
+    for (const PatternTally& p : w->tallies().patterns.patterns) cells += int(p.cells.size());
+    QCOMPARE(lines.size() - 2, cells + 39 * 38 / 2);
+    QVERIFY(lines.value(1).startsWith("\"Sum of the numbers\","));
+
+    child<QPushButton>(w, "cmdPrintAnalysis")->click();
+    QCOMPARE(program.printer->printed.size(), std::size_t(1));
+    QCOMPARE(program.printer->printed[0].documentName, std::string("VR Pentara Patterns"));
+    QCOMPARE(program.printer->printed[0].sections.size(), std::size_t(2));
+    bool sums = false;
+    for (const std::string& row : program.printer->lastRows())
+      if (row.rfind("Sum of the numbers", 0) == 0) sums = true;
+    QVERIFY(sums);
+    // Back on the first page the buttons act on the frequencies again.
+    child<QTabWidget>(w, "tabAnalysisPages")->setCurrentIndex(0);
+    child<QPushButton>(w, "cmdPrintAnalysis")->click();
+    QCOMPARE(program.printer->printed.back().documentName, std::string("VR Pentara Frequency and Fairness"));
   }
 
   void missingHistoryIsToldNotOpened() {

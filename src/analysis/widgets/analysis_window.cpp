@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -29,8 +30,10 @@
 
 #include "analysis/frequency_report.h"
 #include "analysis/gaps_table.h"
+#include "analysis/pattern_report.h"
 #include "analysis/widgets/analysis_window_chart.h"
 #include "analysis/widgets/analysis_window_table.h"
+#include "analysis/widgets/patterns_page.h"
 #include "shell/services.h"
 #include "store/history_store.h"
 
@@ -253,9 +256,24 @@ void AnalysisWindow::buildControls() {
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void AnalysisWindow::addPatternsPage() {}
+void AnalysisWindow::addPatternsPage() {
+  patterns_ = new PatternsPage;
+  pages_->addTab(patterns_, QStringLiteral("&Patterns"));
+  connect(patterns_, &PatternsPage::pointed, detail_, &QLabel::setText);
+  connect(pages_, &QTabWidget::currentChanged, this, [this] {
+    detail_->setText(onPatternsPage()
+                         ? QStringLiteral("Save Chart, Save Tables and Print act on the patterns.")
+                         : QStringLiteral("Point at a bar or pick a row for its number's details."));
+  });
+}
 
-void AnalysisWindow::showPatterns() {}
+void AnalysisWindow::showPatterns() {
+  patterns_->showPatterns(tallies_.patterns, shownSpan_);
+}
+
+bool AnalysisWindow::onPatternsPage() const {
+  return pages_->currentWidget() == patterns_;
+}
 
 void AnalysisWindow::spanControlsChanged() {
   lastCount_->setEnabled(last_->isChecked());
@@ -350,6 +368,13 @@ void AnalysisWindow::showGroup() {
         if (entered) showNumber(index, false);
       },
       [this](int index) { showNumber(index, true); });
+  followPalette(*shown, palette());
+  for (QAbstractSeries* series : shown->series())
+    if (auto* line = qobject_cast<QLineSeries*>(series); line && line->name() == QStringLiteral("Expected")) {
+      QPen pen = line->pen();
+      pen.setColor(palette().color(QPalette::WindowText));
+      line->setPen(pen);
+    }
   QChart* previous = chartView_->chart();
   chartView_->setChart(shown);
   delete previous;
@@ -409,6 +434,11 @@ void AnalysisWindow::showNumber(int index, bool fromClick) {
 
 QString AnalysisWindow::suggestedPath(const QString& suffix) const {
   const NumberGroup* g = currentGroup();
+  if (onPatternsPage()) {
+    QString name = qs(profile_.programName) + QStringLiteral("-patterns");
+    if (suffix != QLatin1String("csv")) name += QLatin1Char('-') + patterns_->currentSlug();
+    return QDir(QString::fromStdString(folder_.string())).filePath(name + QLatin1Char('.') + suffix);
+  }
   QString name = qs(profile_.programName) + QStringLiteral("-frequency");
   if (g && suffix != QLatin1String("csv"))
     name += QLatin1Char('-') + qs(g->title).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
@@ -452,14 +482,21 @@ bool AnalysisWindow::saveChart(const QString& fileName) {
       painter.setFont(font);
       const int lineHeight = painter.fontMetrics().height();
       const QRect heading(page.left(), page.top(), page.width(), lineHeight * 3);
-      painter.drawText(heading, Qt::TextWordWrap, verdict_->text());
+      painter.drawText(heading, Qt::TextWordWrap,
+                       onPatternsPage() ? patterns_->verdictText() : verdict_->text());
       const QRect target(page.left(), heading.bottom() + lineHeight, page.width(),
                          page.height() - heading.height() - lineHeight);
-      chartView_->render(&painter, target, QRect(), Qt::KeepAspectRatio);
+      if (auto* view = qobject_cast<QChartView*>(shownPicture())) {
+        view->render(&painter, target, QRect(), Qt::KeepAspectRatio);
+      } else {
+        const QPixmap shot = shownPicture()->grab();
+        const QSize fitted = shot.size().scaled(target.size(), Qt::KeepAspectRatio);
+        painter.drawPixmap(QRect(target.topLeft(), fitted), shot);
+      }
       ok = painter.end();
     }
   } else {
-    ok = chartView_->grab().save(file, "PNG");
+    ok = shownPicture()->grab().save(file, "PNG");
   }
   if (!ok) {
     message(QStringLiteral("The chart could not be saved to ") + QDir::toNativeSeparators(file) +
@@ -474,7 +511,8 @@ bool AnalysisWindow::saveChart(const QString& fileName) {
 bool AnalysisWindow::saveTables(const QString& fileName) {
   QString file = fileName;
   if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".csv");
-  const std::string text = csvText(frequencyCsvRows(tallies_));
+  const std::string text =
+      csvText(onPatternsPage() ? patternsCsvRows(tallies_.patterns) : frequencyCsvRows(tallies_));
   QSaveFile out(file);
   bool ok = out.open(QIODevice::WriteOnly);
   if (ok) ok = out.write(text.data(), qint64(text.size())) == qint64(text.size());
@@ -490,7 +528,12 @@ bool AnalysisWindow::saveTables(const QString& fileName) {
 }
 
 void AnalysisWindow::printAnalysis() {
-  print_(this, frequencyReport(profile_, tallies_, shownSpan_));
+  print_(this, onPatternsPage() ? patternsReport(profile_, tallies_, shownSpan_)
+                                : frequencyReport(profile_, tallies_, shownSpan_));
+}
+
+QWidget* AnalysisWindow::shownPicture() const {
+  return onPatternsPage() ? patterns_->picture() : static_cast<QWidget*>(chartView_);
 }
 
 }  // namespace quinova

@@ -1,8 +1,10 @@
 #pragma once
-// The Analysis window: for a chosen span of the history, each group's
-// frequency chart beside what chance alone gives, a sentence on whether the
-// history looks like a fair drawing, and the sortable gaps table. The chart
-// saves as PNG or PDF, the tables as CSV, and the whole prints through the
+// The Analysis window: for a chosen span of the history, on its first page
+// each group's frequency chart beside what chance alone gives, a sentence on
+// whether the history looks like a fair drawing, and the sortable gaps table;
+// on its "Patterns" page the patterns players look at, each beside the exact
+// chance of a fair drawing (patterns_page.h). The picture on screen saves as
+// PNG or PDF, the page's tables as CSV, and the page prints through the
 // program's report printer.
 //
 // The window reads the history through a read view of its own, opened for
@@ -34,6 +36,7 @@ class QTabWidget;
 namespace quinova {
 
 class Prompts;
+class PatternsPage;
 
 // Asks where to save; empty when cancelled. `filter` is a file dialog filter.
 using SaveAsChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& suggested,
@@ -57,6 +60,11 @@ class AnalysisWindow final : public QWidget {
   // The group on screen.
   const NumberGroup* currentGroup() const;
 
+  // The pages: "Frequency and Fairness" and "Patterns". Save and print act on
+  // the page shown.
+  QTabWidget* pages() const { return pages_; }
+  PatternsPage* patternsPage() const { return patterns_; }
+
   // Save and print, as the buttons do once a file is chosen; true when done.
   bool saveChart(const QString& fileName);
   bool saveTables(const QString& fileName);
@@ -73,6 +81,9 @@ class AnalysisWindow final : public QWidget {
   void buildControls();
   void addPatternsPage();
   void showPatterns();
+  bool onPatternsPage() const;
+  // The chart (or the pairs' heat map) on the page shown.
+  QWidget* shownPicture() const;
   void spanControlsChanged();
   void showGroup();
   void showNumber(int index, bool fromClick);
@@ -105,6 +116,7 @@ class AnalysisWindow final : public QWidget {
   QLabel* allVerdicts_;
   QLabel* gapsVerdict_;
   QTabWidget* pages_;
+  PatternsPage* patterns_;
   QLabel* detail_;
   QChartView* chartView_;
   QTableWidget* gaps_;

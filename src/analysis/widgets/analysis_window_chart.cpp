@@ -2,11 +2,13 @@
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPalette>
 #include <QPen>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -137,6 +139,64 @@ QChart* makeFrequencyChart(const NumberGroup& group, const FairnessResult& fairn
                    [onClick](int index, QBarSet*) { onClick(index); });
   chart.legend()->setAlignment(Qt::AlignBottom);
   return made;
+}
+
+QChart* makePatternChart(const PatternTally& pattern) {
+  auto* chart = new QChart;
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->setTitle(QString::fromStdString(pattern.title) + QStringLiteral(": observed and a fair drawing"));
+  auto* observed = new QBarSet(QStringLiteral("Observed"));
+  auto* fair = new QBarSet(QStringLiteral("Fair drawing (exact)"));
+  // Hues that read on a light and a dark background alike.
+  observed->setColor(QColor(0x2f, 0x7f, 0xd8));
+  observed->setBorderColor(QColor(0x2f, 0x7f, 0xd8));
+  fair->setColor(QColor(0xe8, 0x9a, 0x2c));
+  fair->setBorderColor(QColor(0xe8, 0x9a, 0x2c));
+  QStringList labels;
+  double highest = 0;
+  for (const PatternCell& cell : pattern.cells) {
+    *observed << double(cell.observed);
+    *fair << pattern.expected(cell);
+    labels << QString::fromStdString(cell.label);
+    highest = std::max({highest, double(cell.observed), pattern.expected(cell)});
+  }
+  auto* bars = new QBarSeries;
+  bars->append(observed);
+  bars->append(fair);
+  bars->setBarWidth(0.8);
+  chart->addSeries(bars);
+  auto* x = new QBarCategoryAxis;
+  x->append(labels);
+  x->setTitleText(QString::fromStdString(pattern.cellTitle));
+  if (labels.size() > 14) x->setLabelsAngle(-90);
+  auto* y = new QValueAxis;
+  y->setRange(0, highest * 1.08 + 1);
+  y->setLabelFormat(QStringLiteral("%.0f"));
+  y->setTitleText(pattern.kind == PatternKind::Decades ? QStringLiteral("Numbers drawn")
+                                                       : QStringLiteral("Drawings"));
+  y->applyNiceNumbers();
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  bars->attachAxis(x);
+  bars->attachAxis(y);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  return chart;
+}
+
+void followPalette(QChart& chart, const QPalette& palette) {
+  const QColor text = palette.color(QPalette::WindowText);
+  const QColor grid = palette.color(QPalette::Mid);
+  chart.setBackgroundBrush(palette.color(QPalette::Base));
+  chart.setBackgroundPen(QPen(palette.color(QPalette::Mid)));
+  chart.setPlotAreaBackgroundVisible(false);
+  chart.setTitleBrush(text);
+  chart.legend()->setLabelColor(text);
+  for (QAbstractAxis* axis : chart.axes()) {
+    axis->setLabelsColor(text);
+    axis->setTitleBrush(text);
+    axis->setLinePenColor(grid);
+    axis->setGridLineColor(grid);
+  }
 }
 
 }  // namespace quinova

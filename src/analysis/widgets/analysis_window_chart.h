@@ -8,6 +8,9 @@
 
 #include "analysis/fairness_test.h"
 #include "analysis/frequency_tally.h"
+#include "analysis/pattern_tally.h"
+
+class QPalette;
 
 namespace quinova {
 
@@ -17,5 +20,13 @@ namespace quinova {
 QChart* makeFrequencyChart(const NumberGroup& group, const FairnessResult& fairness,
                            const std::function<void(int, bool)>& onHover,
                            const std::function<void(int)>& onClick);
+
+// A pattern's chart: for each cell the drawings observed beside what a fair
+// drawing gives (its exact share times the drawings), as two bars.
+QChart* makePatternChart(const PatternTally& pattern);
+
+// Background, texts, axes, grid and legend in the window's colours, so that a
+// dark palette stays readable.
+void followPalette(QChart& chart, const QPalette& palette);
 
 }  // namespace quinova
