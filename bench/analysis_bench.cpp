@@ -1,7 +1,9 @@
-// Analysing a 1,000,000-drawing zentarix history (counts, last dates and
-// gaps of both groups, then the fairness test) beside loading the same
-// history, both over the store's read view in the same run. The goal: the
-// analysis within 1.5 times the load's time.
+// Analysing a 1,000,000-drawing zentarix history beside loading the same
+// history, both over the store's read view in the same run: the counts, last
+// dates and gaps of both groups and the patterns and pairs in one pass, then
+// every test the window shows (fairness, the one-number test, the group chance
+// of the longest gap, each pattern's goodness of fit, the pairs' extremes).
+// The goal: the analysis within 1.5 times the load's time.
 //
 // The synthetic history is written once to $QUINOVA_BENCH_DIR (default: the
 // system's temporary folder), the same file the history load benchmark uses.
@@ -14,6 +16,8 @@
 
 #include "analysis/fairness_test.h"
 #include "analysis/frequency_tally.h"
+#include "analysis/gaps_table.h"
+#include "analysis/pattern_test.h"
 #include "core/synthetic_history.h"
 #include "lotto/lotto_statistics.h"
 #include "speed_ratio_reporter.h"
@@ -71,9 +75,17 @@ void analyse(benchmark::State& state, const DrawingSpan& span) {
   for (auto _ : state) {
     FrequencyTallies tallies;
     const StoreStatus status = tallyFrequencies(p, store, options, tallies);
-    if (!status || tallies.groups.size() != 2) state.SkipWithError("analysis failed");
+    if (!status || tallies.groups.size() != 2 || tallies.patterns.patterns.size() != 6)
+      state.SkipWithError("analysis failed");
     double pValues = 0;
-    for (const NumberGroup& g : tallies.groups) pValues += testFairness(g).pValue;
+    for (const NumberGroup& g : tallies.groups) {
+      pValues += testFairness(g).pValue;
+      pValues += testLargestCount(g).groupChance;
+      pValues += gapRows(g).front().groupChance;
+      pValues += longestCurrentGap(g).groupChance;
+    }
+    for (const PatternTally& pattern : tallies.patterns.patterns) pValues += testPattern(pattern).pValue;
+    pValues += summarisePairs(tallies.patterns.pairs).pValue;
     benchmark::DoNotOptimize(pValues);
   }
   state.SetItemsProcessed(state.iterations() * kDrawings);
