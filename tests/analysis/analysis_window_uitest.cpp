@@ -276,6 +276,10 @@ class AnalysisWindowTest : public QObject {
     QVERIFY2(detail.contains(QStringLiteral("current gap ") + QString::number(seven.currentGap)),
              qPrintable(detail));
     QVERIFY2(detail.contains(QString::fromStdString(dateText(seven.lastDate))), qPrintable(detail));
+    QVERIFY2(detail.contains(
+                 QStringLiteral("some number of the 52 away this long: ") +
+                 QString::fromStdString(chanceText(longestGapChances(5, 52, seven.currentGap).back()))),
+             qPrintable(detail));
     auto* table = child<QTableWidget>(w, "tblGaps");
     QCOMPARE(table->selectedItems().value(0)->text(), QStringLiteral("7"));
   }

@@ -420,7 +420,11 @@ void AnalysisWindow::showNumber(int index, bool fromClick) {
   text += QStringLiteral(" (a fair drawing averages ") +
           QString::number(expectedGap(g->perDrawing, g->poolSize), 'f', 1) +
           QStringLiteral("; a gap this long by chance alone: ") +
-          qs(chanceText(gapChance(g->perDrawing, g->poolSize, t.currentGap))) + QStringLiteral(")");
+          qs(chanceText(gapChance(g->perDrawing, g->poolSize, t.currentGap))) +
+          QStringLiteral("; some number of the ") + QString::number(g->numbers.size()) +
+          QStringLiteral(" away this long: ") +
+          qs(chanceText(longestGapChances(g->perDrawing, g->poolSize, t.currentGap).back())) +
+          QStringLiteral(")");
   detail_->setText(text);
   if (underMouse()) QToolTip::showText(QCursor::pos(), text, chartView_);
   if (fromClick) {
