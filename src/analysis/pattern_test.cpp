@@ -82,7 +82,7 @@ PairSummary summarisePairs(const PairTally& pairs, int listed) {
   summary.expected = pairs.expected();
   summary.deviation = std::sqrt(double(pairs.drawings) * p * (1 - p));
   if (pairs.drawings <= 0 || summary.pairs <= 0 || p <= 0 || p >= 1) {
-    summary.sentence = "no drawings in the span";
+    summary.sentence = summary.verdictText = "no drawings in the span";
     return summary;
   }
   std::vector<PairRow> rows;

@@ -473,6 +473,17 @@ class AnalysisWindowTest : public QObject {
                 ->text()
                 .startsWith(QStringLiteral("Low and high, the last 100 drawings: ")));
     QVERIFY(child<QLabel>(w, "lblPatternCaution")->text().contains(QStringLiteral("chosen after looking")));
+    // An empty span: every pattern says so, nothing breaks.
+    child<QRadioButton>(w, "optDateRange")->click();
+    auto* to = child<QDateEdit>(w, "dteTo");
+    to->setDate(child<QDateEdit>(w, "dteFrom")->date().addDays(-1));
+    QCOMPARE(w->tallies().patterns.drawings, 0);
+    QVERIFY(
+        child<QLabel>(w, "lblPatternVerdict")->text().contains(QStringLiteral("too few drawings to tell")));
+    choice->setCurrentText(QStringLiteral("Pairs drawn together"));
+    QVERIFY(
+        child<QLabel>(w, "lblPatternVerdict")->text().contains(QStringLiteral("no drawings in the span")));
+    choice->setCurrentText(QStringLiteral("Low and high"));
     child<QRadioButton>(w, "optWholeHistory")->click();
 
     TempFolder out;

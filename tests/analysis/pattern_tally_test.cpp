@@ -226,3 +226,16 @@ TEST(PatternTest, ADrumFavouringLowNumbersIsCaughtByLowHighAndSum) {
     EXPECT_EQ(sum.sentence.rfind("unlikely for a fair drawing, p ", 0), 0u) << sum.sentence;
   }
 }
+
+TEST(PatternTest, EmptySpanSaysSoEverywhere) {
+  const PatternTallies t = patternsOf(GameId::Hexavix, {});
+  ASSERT_EQ(t.patterns.size(), 6u);
+  for (const PatternTally& p : t.patterns) {
+    EXPECT_EQ(p.observations, 0);
+    EXPECT_EQ(testPattern(p).verdict, Verdict::TooFewDrawings) << p.title;
+  }
+  const PairSummary pairs = summarisePairs(t.pairs);
+  EXPECT_EQ(pairs.verdict, Verdict::TooFewDrawings);
+  EXPECT_EQ(pairs.verdictText, "no drawings in the span");
+  EXPECT_TRUE(pairs.most.empty());
+}
