@@ -113,10 +113,12 @@ Mask CoverState::randomUncovered(std::mt19937_64& random) const {
   return colexUnrank(uncovered_[randomBelow(random, uncovered_.size())], design_.m);
 }
 
-Blocks greedyWheel(const Design& design, std::mt19937_64& random, const std::atomic<bool>& stop) {
+Blocks greedyWheel(const Design& design, std::mt19937_64& random, const std::function<bool()>& stopNow) {
   CoverState state(design);
   const Mask all = allPositions(design.v);
-  while (state.cost() > 0 && !stop.load(std::memory_order_relaxed)) {
+  if (stopNow()) return {};
+  for (std::uint64_t made = 1; state.cost() > 0; ++made) {
+    if ((made & 15) == 0 && stopNow()) return {};
     // A ticket holding as much of an unserved subset as it can, filled at
     // random: it serves that subset and usually many more.
     Mask target = state.randomUncovered(random);

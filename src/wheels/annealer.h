@@ -59,7 +59,8 @@ class CoverState {
 
 // A ticket set made by serving unserved subsets one after another: quick and
 // always a wheel, the start of the step-down.
-Blocks greedyWheel(const Design& design, std::mt19937_64& random, const std::atomic<bool>& stop);
+// Empty when `stopNow` says so first.
+Blocks greedyWheel(const Design& design, std::mt19937_64& random, const std::function<bool()>& stopNow);
 
 struct AnnealLimits {
   std::uint64_t stopAtSize = 1;  // no need to look below this size

@@ -169,14 +169,13 @@ class SharedBest {
 };
 
 void searchWorker(const Design& design, const Blocks* start, const SearchOptions& options,
-                  std::uint64_t stopAt, SharedBest& shared, SearchControl& control, std::uint64_t seed) {
+                  std::uint64_t stopAt, SharedBest& shared, std::uint64_t seed) {
   std::mt19937_64 random(seed);
   Blocks first;
   if (start) {
     first = *start;
   } else {
-    std::atomic<bool> quit{false};
-    first = greedyWheel(design, random, control.stop);
+    first = greedyWheel(design, random, [&] { return shared.finished(); });
     if (first.empty() || !isWheel(design, first)) return;
   }
   shared.offer(first);
@@ -240,12 +239,12 @@ WheelResult makeWheel(const WheelPlan& plan, const SearchOptions& options, Searc
     for (std::size_t i = 1; i < seeds.size(); ++i) {
       try {
         workers.emplace_back(searchWorker, std::cref(d), start, std::cref(options), stopAt, std::ref(shared),
-                             std::ref(control), seeds[i]);
+                             seeds[i]);
       } catch (const std::system_error&) {
         break;  // the system refuses more threads: search with those we have
       }
     }
-    searchWorker(d, start, options, stopAt, shared, control, seeds[0]);
+    searchWorker(d, start, options, stopAt, shared, seeds[0]);
     for (auto& worker : workers) worker.join();
     found = shared.best();
     if (options.ticketLimit && found.size() > options.ticketLimit) {
