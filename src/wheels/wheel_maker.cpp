@@ -130,6 +130,7 @@ class SharedBest {
     std::lock_guard lock(mutex_);
     if (best_.empty() || blocks.size() < best_.size()) {
       best_ = blocks;
+      bestAt_ = Clock::now();
       control_.bestSize.store(blocks.size());
     }
     return best_.size() - 1;
@@ -153,6 +154,10 @@ class SharedBest {
     std::lock_guard lock(mutex_);
     return best_;
   }
+  Clock::time_point bestAt() {
+    std::lock_guard lock(mutex_);
+    return bestAt_;
+  }
   Blocks partial() {
     std::lock_guard lock(mutex_);
     return partial_;
@@ -164,6 +169,7 @@ class SharedBest {
   Clock::time_point deadline_;
   std::mutex mutex_;
   Blocks best_;
+  Clock::time_point bestAt_;
   Blocks partial_;
   std::uint64_t partialCost_ = ~std::uint64_t{0};
 };
@@ -247,6 +253,7 @@ WheelResult makeWheel(const WheelPlan& plan, const SearchOptions& options, Searc
     searchWorker(d, start, options, stopAt, shared, seeds[0]);
     for (auto& worker : workers) worker.join();
     found = shared.best();
+    result.secondsToBest = std::chrono::duration<double>(shared.bestAt() - started).count();
     if (options.ticketLimit && found.size() > options.ticketLimit) {
       partial = shared.partial();
       found.clear();

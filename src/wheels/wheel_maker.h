@@ -88,7 +88,8 @@ struct WheelResult {
   std::uint64_t uncoveredCount = 0;
   std::vector<Numbers> uncoveredFirst;
   double seconds = 0;
-  std::string error;  // a failure of the engine itself
+  double secondsToBest = 0;  // when the wheel handed out was first found
+  std::string error;         // a failure of the engine itself
   bool optimal() const { return proved && tickets.size() == lowerBound; }
 };
 
