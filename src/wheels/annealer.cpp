@@ -169,7 +169,14 @@ void anneal(const Design& design, Blocks start, const AnnealLimits& limits, cons
   std::vector<std::uint64_t> tabuUntil(state.blocks().size() * 64, 0);
   std::uint64_t lowestCost = state.cost();
   const std::uint64_t tenure = 2;
-  constexpr std::size_t kMaxNear = 64;
+  // Each step looks at enough tickets to choose well, but at no more than
+  // about 20,000 subset flips, so that big "t if m" designs still move.
+  const std::uint64_t flipsPerSwap =
+      binomial(design.k - 1, design.t - 1) * binomial(std::max(0, design.v - design.k - 1), design.m - design.t);
+  const std::uint64_t swapsPerTicket =
+      static_cast<std::uint64_t>(design.m - design.t + 1) * static_cast<std::uint64_t>(design.k - design.t + 1);
+  const std::size_t kMaxNear = static_cast<std::size_t>(
+      std::clamp<std::uint64_t>(20000 / std::max<std::uint64_t>(1, flipsPerSwap * swapsPerTicket), 2, 64));
   for (std::uint64_t step = 0;; ++step) {
     if (limits.fixedSize && state.cost() < bestFixedCost) {
       bestFixedCost = state.cost();
@@ -184,7 +191,7 @@ void anneal(const Design& design, Blocks start, const AnnealLimits& limits, cons
       std::fill(tabuUntil.begin(), tabuUntil.end(), 0);
       continue;
     }
-    if ((step & 255) == 0) {
+    if ((step & 15) == 0) {
       const std::uint64_t now = hooks.poll();
       if (now == 0) return;
       if (!limits.fixedSize && now < state.blocks().size()) {
