@@ -1,5 +1,5 @@
 // Builds the shipped table of best wheels offline (not installed):
-//   make-wheel-table TABLE SECONDS-PER-100-TICKETS [MAX-SECONDS]
+//   make-wheel-table TABLE SECONDS-PER-100-TICKETS [MAX-SECONDS [T M]]
 // Reads TABLE when it exists, tries every design of the shipped range
 // (starting from the stored wheel, so a second run can only improve it),
 // and rewrites TABLE after each design so that an interrupted run keeps
@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
   const std::string path = argv[1];
   const double per100 = std::stod(argv[2]);
   const double most = argc > 3 ? std::stod(argv[3]) : 60.0;
+  // Only one guarantee, for a second, longer pass over the hard ones.
+  const int onlyT = argc > 5 ? std::stoi(argv[4]) : 0;
+  const int onlyM = argc > 5 ? std::stoi(argv[5]) : 0;
   WheelTable table;
   std::string error;
   if (std::ifstream(path) && !table.load(path, error)) {
@@ -35,7 +38,7 @@ int main(int argc, char** argv) {
   for (int v = 6; v <= 30; ++v) {
     for (int k : {5, 6}) {
       for (const auto [t, m] : guarantees) {
-        if (v <= k || m > v) continue;
+        if (v <= k || m > v || (onlyT && (t != onlyT || m != onlyM))) continue;
         const Design design{v, k, t, m};
         const LowerBound bound = lowerBound(design);
         if (bound.tickets > 700) continue;  // the wheel itself would pass 1,000 tickets
