@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         options.table = &table;
         SearchControl control;
         const WheelResult result = makeWheel(plan, options, control);
-        if (!result.proved) continue;
+        if (!result.proved || result.tickets.size() > 1000) continue;
         Blocks blocks;
         for (const Numbers& ticket : result.tickets) {
           Mask block = 0;
