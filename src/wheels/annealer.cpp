@@ -171,10 +171,10 @@ void anneal(const Design& design, Blocks start, const AnnealLimits& limits, cons
   const std::uint64_t tenure = 2;
   // Each step looks at enough tickets to choose well, but at no more than
   // about 20,000 subset flips, so that big "t if m" designs still move.
-  const std::uint64_t flipsPerSwap =
-      binomial(design.k - 1, design.t - 1) * binomial(std::max(0, design.v - design.k - 1), design.m - design.t);
-  const std::uint64_t swapsPerTicket =
-      static_cast<std::uint64_t>(design.m - design.t + 1) * static_cast<std::uint64_t>(design.k - design.t + 1);
+  const std::uint64_t flipsPerSwap = binomial(design.k - 1, design.t - 1) *
+                                     binomial(std::max(0, design.v - design.k - 1), design.m - design.t);
+  const std::uint64_t swapsPerTicket = static_cast<std::uint64_t>(design.m - design.t + 1) *
+                                       static_cast<std::uint64_t>(design.k - design.t + 1);
   const std::size_t kMaxNear = static_cast<std::size_t>(
       std::clamp<std::uint64_t>(20000 / std::max<std::uint64_t>(1, flipsPerSwap * swapsPerTicket), 2, 64));
   for (std::uint64_t step = 0;; ++step) {

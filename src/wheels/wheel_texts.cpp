@@ -17,6 +17,12 @@ std::string proofLine(const WheelPlan& plan, const WheelResult& result) {
 std::string boundLine(const WheelResult& result) {
   const std::string bound = grouped(result.lowerBound);
   const std::string kind = result.schoenheim ? "Schönheim bound" : "counting bound";
+  if (!result.proved) {
+    return "Lower bound " + bound + " (" + kind + "): no wheel has fewer tickets" +
+           (result.tickets.size() < result.lowerBound
+                ? ", so " + grouped(result.tickets.size()) + " tickets cannot keep the guarantee."
+                : ".");
+  }
   if (result.optimal()) {
     return "Lower bound " + bound + " (" + kind + "): this wheel reaches it, so it is proved optimal.";
   }

@@ -4,6 +4,7 @@
 // than a wheel needs, Stop keeping the wheel so far, and the tickets sent on
 // to the checker, the printer and a CSV file.
 
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -19,8 +20,8 @@
 #include "apps/common/feature_menus.h"
 #include "apps/common/run_app.h"
 #include "core/synthetic_history.h"
-#include "store/sample_history_file.h"
 #include "shell/program_main_window.h"
+#include "store/sample_history_file.h"
 #include "support/temp_folder.h"
 #include "uisupport/fake_report_printer.h"
 #include "uisupport/fake_services.h"
@@ -80,6 +81,15 @@ T* child(QWidget* w, const char* name) {
   T* found = w->findChild<T*>(QString::fromLatin1(name));
   if (!found) qWarning("no control %s", name);
   return found;
+}
+
+// With QUINOVA_SHOT_DIR set, a picture of the window for a person to look at.
+void saveShot(QWidget* widget, const QString& name) {
+  const QString folder = qEnvironmentVariable("QUINOVA_SHOT_DIR");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  QCoreApplication::processEvents();
+  widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 // Fills the form and presses Make; true once the result is on screen.
@@ -162,6 +172,7 @@ class WheelWindowTest : public QObject {
       QVERIFY(coverage->item(r, 2)->text().toInt() >= coverage->item(r, 1)->text().toInt());
     }
     QVERIFY(child<QLabel>(w, "lblFullWheel")->text().contains(QStringLiteral("from your 11 pool numbers")));
+    saveShot(w, QStringLiteral("wheel-") + QString::fromStdString(p.profile.programName));
 
     // On to the checker, the printer and a CSV file.
     QVERIFY(child<QPushButton>(w, "cmdWheelCheck")->isEnabled());
@@ -217,6 +228,11 @@ class WheelWindowTest : public QObject {
     QCOMPARE(child<QListWidget>(w, "lstWheelTickets")->count(), 6);
     const QString proof = child<QLabel>(w, "lblWheelProof")->text();
     QVERIFY2(proof.startsWith(QStringLiteral("Not a wheel: ")), qPrintable(proof));
+    saveShot(w, QStringLiteral("wheel-uncovered"));
+    QCOMPARE(child<QLabel>(w, "lblWheelBound")->text(),
+             QStringLiteral(
+                 "Lower bound 8 (Schönheim bound): no wheel has fewer tickets, so 6 tickets cannot keep "
+                 "the guarantee."));
     QVERIFY2(proof.contains(QStringLiteral("of the 78 ways to draw 2 pool numbers share fewer than 2")),
              qPrintable(proof));
     const auto count = quinova::wheels::testing::bruteUncovered({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},

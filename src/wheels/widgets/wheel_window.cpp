@@ -197,6 +197,7 @@ WheelWindow::WheelWindow(ProgramMainWindow& main) : QWidget(&main, Qt::Window), 
     extraBall_ = new QSpinBox(this);
     extraBall_->setObjectName(QStringLiteral("spnZentaraBall"));
     extraBall_->setRange(profile.extraLow, profile.extraHigh);
+    extraBall_->setMaximumWidth(90);
     form->addWidget(note, 4, 0, 1, 5);
     form->addWidget(extraBall_, 4, 5);
   }
