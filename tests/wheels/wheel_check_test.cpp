@@ -45,6 +45,10 @@ struct BoundCase {
   std::uint64_t bound;
 };
 
+void PrintTo(const BoundCase& c, std::ostream* out) {
+  *out << "C(" << c.design.v << "," << c.design.k << "," << c.design.t << " if " << c.design.m << ")";
+}
+
 class WheelBound : public ::testing::TestWithParam<BoundCase> {};
 
 TEST_P(WheelBound, MatchesTheKnownValue) {

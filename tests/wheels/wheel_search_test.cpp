@@ -21,6 +21,9 @@ struct SearchCase {
   int m;
   std::uint64_t expectAtMost;  // a size the search must reach in its time
 };
+void PrintTo(const SearchCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 List range(int from, int to) {
   List out;
@@ -187,6 +190,9 @@ struct PlanError {
   int m;
   const char* words;  // part of the message
 };
+void PrintTo(const PlanError& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class WheelPlanErrors : public ::testing::TestWithParam<PlanError> {};
 

@@ -61,6 +61,9 @@ struct BadTable {
   const char* text;
   const char* words;
 };
+void PrintTo(const BadTable& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class WheelTableErrors : public ::testing::TestWithParam<BadTable> {};
 

@@ -49,7 +49,7 @@ List range(int from, int to) {
 }
 
 TEST(WheelTool, PrintsAProvedWheelOneTicketALine) {
-  const ToolRun r = run({"zentarix", "--pool", "3,9,14,15,22,27,31,38,40,44,47,52", "--guarantee", "3",
+  const ToolRun r = run({"zentarix", "--pool", "3,9,14,15,22, 27,31,38,40,44,47,52", "--guarantee", "3",
                          "--if", "4", "--seconds", "2", "--threads", "1", "--seed", "5"});
   ASSERT_EQ(r.code, 0) << r.err;
   const auto tickets = ticketsOf(r.out);
@@ -112,6 +112,9 @@ struct UsageCase {
   std::vector<std::string> args;
   const char* words;
 };
+void PrintTo(const UsageCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class WheelToolUsage : public ::testing::TestWithParam<UsageCase> {};
 

@@ -34,7 +34,10 @@ std::optional<Numbers> numberList(const std::string& text) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
-    const auto number = wholeNumber<int>(text.substr(start, comma - start));
+    std::string word = text.substr(start, comma - start);
+    word.erase(0, word.find_first_not_of(' '));
+    word.erase(word.find_last_not_of(' ') + 1);
+    const auto number = wholeNumber<int>(word);
     if (!number) return std::nullopt;
     out.push_back(*number);
     start = comma + 1;
