@@ -4,7 +4,8 @@
 #   <prefix>/share/quinova/                         ballpop.wav, the help page, the logos
 #   <prefix>/share/icons/hicolor/<n>x<n>/apps/      the program icons
 #   <prefix>/share/applications/<program>.desktop   the desktop entries
-#   <prefix>/bin/quinova-sample-history, quinova-history   the command-line tools
+#   <prefix>/bin/quinova-sample-history, quinova-history, quinova-wheel   the command-line tools
+#   <prefix>/share/quinova/quinova-wheels.txt      the table of best wheels
 #   <prefix>/share/man/man1/                        their manual pages and the programs'
 # The programs find their sound and help page beside themselves or in
 # ../share/quinova, so bin and share stay side by side whatever the prefix.
@@ -35,7 +36,7 @@ set(QUINOVA_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
 set(QUINOVA_ALL_PROGRAMS zentarix hexavix pentavix ternavix tetravix)
 set(QUINOVA_ICON_SIZES 16 24 32 48 64 128 256)
 # The help page shows the logo and the programs' icons from its own folder.
-set(QUINOVA_SHARED_FILES quinova-help.html quinova-logo.png rozudud-logo.png)
+set(QUINOVA_SHARED_FILES quinova-help.html quinova-logo.png rozudud-logo.png quinova-wheels.txt)
 set(QUINOVA_HELP_ICON_SIZE 48)
 
 # --- the build tree ---
@@ -75,9 +76,10 @@ foreach(program ${QUINOVA_ALL_PROGRAMS})
 endforeach()
 
 # The command-line tools.
-install(TARGETS quinova-sample-history quinova-history RUNTIME DESTINATION bin)
+install(TARGETS quinova-sample-history quinova-history quinova-wheel RUNTIME DESTINATION bin)
 quinova_compressed_manual_page(${PROJECT_SOURCE_DIR}/packaging/man/quinova-sample-history.1 quinova-sample-history)
 quinova_compressed_manual_page(${PROJECT_SOURCE_DIR}/packaging/man/quinova-history.1 quinova-history)
+quinova_compressed_manual_page(${PROJECT_SOURCE_DIR}/packaging/man/quinova-wheel.1 quinova-wheel)
 
 # Each program's manual page, from one template with the game's words.
 set(QUINOVA_GAME_zentarix "Zentara")

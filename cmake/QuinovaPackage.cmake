@@ -41,7 +41,7 @@ install(FILES ${QUINOVA_PACKAGING}/lintian-overrides DESTINATION share/lintian/o
 
 # A stripped install (as CPack makes it) also drops the compiler's notes,
 # as Debian's own packaging does.
-set(stripped_programs ${QUINOVA_INSTALLED_PROGRAMS} quinova-sample-history quinova-history)
+set(stripped_programs ${QUINOVA_INSTALLED_PROGRAMS} quinova-sample-history quinova-history quinova-wheel)
 install(CODE "
   set(QUINOVA_OBJCOPY \"${CMAKE_OBJCOPY}\")
   set(QUINOVA_STRIPPED_PROGRAMS \"${stripped_programs}\")

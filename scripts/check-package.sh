@@ -19,7 +19,7 @@ case "${1:-}" in
 esac
 
 programs=(zentarix hexavix pentavix ternavix tetravix)
-tools=(quinova-sample-history)
+tools=(quinova-sample-history quinova-wheel)
 build=build/default
 
 failures=0
@@ -76,7 +76,7 @@ for tool in "${tools[@]}"; do
   [ -x "$root/usr/bin/$tool" ] || fail "missing program /usr/bin/$tool"
   need_file "/usr/share/man/man1/$tool.1.gz"
 done
-for file in ballpop.wav quinova-help.html quinova-logo.png rozudud-logo.png; do
+for file in ballpop.wav quinova-help.html quinova-logo.png rozudud-logo.png quinova-wheels.txt; do
   need_file "/usr/share/quinova/$file"
 done
 # Every picture the help page shows.

@@ -67,14 +67,14 @@ function(check_layout root prefix)
     endif()
   endforeach()
 
-  foreach(tool quinova-sample-history)
+  foreach(tool quinova-sample-history quinova-wheel)
     if(NOT EXISTS "${root}/bin/${tool}" OR NOT EXISTS "${root}/share/man/man1/${tool}.1.gz")
       message(SEND_ERROR "${tool} or its manual page is not installed")
     endif()
   endforeach()
 
   # The sound and the help page sit where the programs look: ../share/quinova.
-  foreach(file ballpop.wav quinova-help.html quinova-logo.png)
+  foreach(file ballpop.wav quinova-help.html quinova-logo.png quinova-wheels.txt)
     if(NOT EXISTS "${root}/share/quinova/${file}")
       message(SEND_ERROR "no ${file} in ${root}/share/quinova")
     endif()

@@ -5,6 +5,7 @@
 #include "browse/widgets/browse_menu.h"
 #include "exchange/widgets/exchange_menu.h"
 #include "shell/program_main_window.h"
+#include "wheels/widgets/wheel_window.h"
 
 namespace quinova {
 
@@ -15,6 +16,7 @@ void addFeatureMenus(ProgramMainWindow& window) {
   addBrowseMenuEntries(window);
   addFrequencyAnalysisEntry(window);
   installTicketChecker(window);
+  installWheelMaker(window);
 }
 
 }  // namespace quinova
