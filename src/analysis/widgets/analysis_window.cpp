@@ -1,5 +1,7 @@
 #include "analysis/widgets/analysis_window.h"
 
+#include "shell/history_opening.h"
+
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
@@ -251,6 +253,8 @@ bool AnalysisWindow::refresh() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   StoreStatus status = store.openReadView();
   if (status) status = tallyFrequencies(profile_, store, options, fresh);
+  const StoreResult<bool> invented = status ? store.holdsInventedDrawings() : StoreResult<bool>(false);
+  const bool synthetic = invented.ok() && invented.value();
   store.closeReadView();
   QApplication::restoreOverrideCursor();
   if (!status) {
@@ -288,7 +292,11 @@ bool AnalysisWindow::refresh() {
   if (tallies_.skippedRows > 0)
     summary +=
         QStringLiteral("; ") + thousands(tallies_.skippedRows) + QStringLiteral(" damaged rows left out");
+  if (synthetic)
+    summary = QStringLiteral("SYNTHETIC sample history (invented drawings, not real results): ") + summary;
   spanSummary_->setText(summary);
+  const QString caption = qs(profile_.appTitle) + QStringLiteral(" - Frequency and Fairness");
+  setWindowTitle(synthetic ? caption + syntheticTitleSuffix() : caption);
 
   QStringList all;
   if (tallies_.groups.size() > 1)

@@ -237,7 +237,12 @@ void TicketCheckWindow::showReport() {
   topTitle_->clear();
   if (!report_) return;
   const TicketTableView view = ticketTableView(main_.profile(), *report_);
-  summary_->setText(qs(ticketSummaryText(*report_)));
+  const StoreResult<bool> invented = main_.history().holdsInventedDrawings();
+  const bool synthetic = invented.ok() && invented.value();
+  summary_->setText((synthetic ? QStringLiteral("SYNTHETIC sample history (invented drawings, not real results): ")
+                               : QString()) +
+                    qs(ticketSummaryText(*report_)));
+  setWindowTitle(synthetic ? title() + syntheticTitleSuffix() : title());
   results_->setColumnCount(static_cast<int>(view.headers.size()));
   QStringList headers;
   for (const std::string& h : view.headers) headers << qs(h);
