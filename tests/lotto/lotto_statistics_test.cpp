@@ -128,15 +128,19 @@ TEST(LoadLottoHistory, EmptyHistory) {
   const GameProfile& p = profileFor(GameId::Zentarix);
   const LottoStatistics s = loadLottoRows(p, {});
   EXPECT_EQ(s.historyGameCount, 0);
-  EXPECT_EQ(s.firstGameDate, kToday);
+  EXPECT_EQ(s.firstGameDate, kZeroDate);
   EXPECT_EQ(s.lastGameDate, kZeroDate);
+  // Says it is empty and where drawings come from: no date, no ranking of numbers never drawn.
   const LottoView view = lottoHistoryView(p, s);
-  ASSERT_EQ(view.list1.size(), 52u);
-  for (const LottoListRow& row : view.list1) {
-    EXPECT_EQ(row.won, "0");
-    EXPECT_EQ(row.lastDate, "Never");
-  }
-  EXPECT_EQ(view.list2.size(), 52u);
+  EXPECT_EQ(view.title, "The history is empty");
+  EXPECT_NE(view.hint.find("History > Import from CSV..."), std::string::npos);
+  EXPECT_NE(view.hint.find("Enter Results"), std::string::npos);
+  EXPECT_TRUE(view.list1.empty());
+  EXPECT_TRUE(view.list2.empty());
+  for (const std::string& ball : view.ballLabels) EXPECT_EQ(ball, "");
+  EXPECT_EQ(lottoResultsCaption(p, s.lastGameDate), p.mainCaption);
+  EXPECT_EQ(firstGameStatusText(s.firstGameDate), "First Game in History:");
+  EXPECT_EQ(lastGameStatusText(s.lastGameDate), "Last Game in History:");
 }
 
 TEST(LoadLottoHistory, SkipsAndReportsDrawingsOutOfRange) {
