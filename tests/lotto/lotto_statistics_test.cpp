@@ -155,7 +155,7 @@ TEST(LoadLottoHistory, SkipsAndReportsDrawingsOutOfRange) {
   EXPECT_EQ(s.skippedDates, (std::vector<Date>{bad1, bad2, kZeroDate}));
 }
 
-TEST(LoadLottoHistory, LastGameDateOnlyGrowsAndRecountStartsFromZero) {
+TEST(LoadLottoHistory, LastGameDateIsTheNewestStoredAndRecountStartsFromZero) {
   const GameProfile& p = profileFor(GameId::Pentavix);
   const Date early = makeDate(2004, 6, 1), late = makeDate(2004, 6, 9);
   VectorCursor cursor({lottoRow(late, {1, 2, 3, 4, 5})});
@@ -166,7 +166,8 @@ TEST(LoadLottoHistory, LastGameDateOnlyGrowsAndRecountStartsFromZero) {
   ASSERT_TRUE(LoadLottoHistory(s, cursor, p, kToday, random).ok());
   EXPECT_EQ(s.historyGameCount, 2);
   EXPECT_EQ(s.mainTally[1].timesDrawn, 2);
-  EXPECT_EQ(s.lastGameDate, late);
+  // The later drawing is gone (deleted, corrected or restored away): its date goes with it.
+  EXPECT_EQ(s.lastGameDate, early);
 }
 
 TEST(LoadLottoHistory, AWalkThatBreaksOffLeavesTheLastGoodStatistics) {
