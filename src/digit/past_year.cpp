@@ -36,4 +36,11 @@ DigitView pastYearView(const GameProfile& profile, const std::vector<PastYearEnt
   return view;
 }
 
+std::string pastYearEmptyReason(const DigitStatistics& stats, std::size_t listed) {
+  if (listed > 0) return {};
+  if (stats.historyGameCount == 0) return "Total Games: 0 (the history is empty)";
+  return "Total Games: 0 (none since " + dateText(stats.pastYearStart) + "; last drawing " +
+         dateText(stats.lastGameDate) + ")";
+}
+
 }  // namespace quinova

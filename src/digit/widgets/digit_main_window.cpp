@@ -362,6 +362,9 @@ void DigitMainWindow::PastyearClick() {
     hideProgress();
   }
   showView(pastYearView(profile_, model_.pastYearList()));
+  // An empty list says why: the history ends before the past year began.
+  const std::string reason = pastYearEmptyReason(model_.stats(), model_.pastYearList().size());
+  if (!reason.empty()) games_->setText(text(reason));
   enableButton("History", true);
 }
 
