@@ -20,8 +20,8 @@
 
 #include "dialogs/entry_rules.h"
 #include "exchange/history_exchange.h"
-#include "exchange/sample_import.h"
 #include "exchange/row_reading.h"
+#include "exchange/sample_import.h"
 #include "exchange/widgets/background_task.h"
 #include "exchange/widgets/file_choice.h"
 #include "shell/suite_settings.h"
@@ -164,12 +164,16 @@ void ImportDialog::buildControls() {
   sampleNote_->setWordWrap(true);
   sampleNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   top->addWidget(sampleNote_);
-  startReal_ = new QCheckBox(QStringLiteral("Start a real history (recommended); unticked, the drawings are added "
-                                            "into the sample"),
-                             this);
+  startReal_ =
+      new QCheckBox(QStringLiteral("Start a real history (recommended); unticked, the drawings are added "
+                                   "into the sample"),
+                    this);
   startReal_->setObjectName(QStringLiteral("chkImportStartReal"));
   startReal_->setChecked(true);
-  connect(startReal_, &QCheckBox::toggled, this, &ImportDialog::invalidateReport);
+  connect(startReal_, &QCheckBox::toggled, this, [this] {
+    invalidateReport();
+    offerRealHistory();
+  });
   top->addWidget(startReal_);
 
   problem_ = new QLabel(this);
@@ -251,7 +255,12 @@ void ImportDialog::offerRealHistory() {
   sampleNote_->setVisible(sample_);
   startReal_->setVisible(sample_);
   if (sample_)
-    sampleNote_->setText(qs(sampleWouldBeSetAsideText(HistoryStore(profile_, folder_).sampleAsidePath())));
+    sampleNote_->setText(
+        startReal_->isChecked()
+            ? qs(sampleWouldBeSetAsideText(HistoryStore(profile_, folder_).sampleAsidePath()))
+            : QStringLiteral("The history holds the SYNTHETIC sample (invented drawings, not real "
+                             "results). The drawings will be added into it, and it stays marked "
+                             "SYNTHETIC while any invented drawing remains."));
 }
 
 bool ImportDialog::startsRealHistory() const {
@@ -370,11 +379,14 @@ void ImportDialog::refreshPreview() {
       };
       put(QString::number(r + 1));
       const bool drawing = d.kind == RowDrawing::Kind::Drawing;
-      put(drawing ? qs(isoDateText(d.record.gameDate)) : QString());
-      if (profile_.isDigit()) put(drawing ? qs(d.record.instance) : QString());
-      put(drawing ? qs(drawingText(profile_, d.record)) : QString());
+      // A row that gives no drawing shows what it holds, as in the file.
+      const RowCells cells = drawing ? RowCells{} : rowCells(profile_, layout_, records_[r]);
+      put(drawing ? qs(isoDateText(d.record.gameDate)) : qs(cells.date));
+      if (profile_.isDigit()) put(drawing ? qs(d.record.instance) : qs(cells.drawing));
+      put(drawing ? qs(drawingText(profile_, d.record)) : qs(cells.numbers));
       put(d.kind == RowDrawing::Kind::Refused        ? QStringLiteral("refused: ") + qs(d.reason)
           : d.kind == RowDrawing::Kind::OutsideDates ? QStringLiteral("outside the chosen dates")
+          : d.kind == RowDrawing::Kind::NoNumbers    ? QStringLiteral("no numbers: no drawing")
                                                      : QString());
     }
   }
@@ -437,7 +449,8 @@ void ImportDialog::check() {
           lead = qs(sampleWouldBeSetAsideText(HistoryStore(profile_, folder_).sampleAsidePath())) +
                  QStringLiteral("\n\n");
         else if (sample_)
-          lead = QStringLiteral("The drawings will be added into the SYNTHETIC sample history, as chosen.\n\n");
+          lead =
+              QStringLiteral("The drawings will be added into the SYNTHETIC sample history, as chosen.\n\n");
         report_->setPlainText(lead + qs(reportText(plan_->report(), false)));
         importButton_->setEnabled(plan_->report().toAdd > 0);
         saveReportButton_->setEnabled(true);
@@ -456,7 +469,8 @@ void ImportDialog::runImport() {
   // The sample is set aside just before the write, and only when there is
   // something to write.
   const bool startReal = startsRealHistory();
-  const std::filesystem::path aside = startReal ? HistoryStore(profile_, folder_).sampleAsidePath() : std::filesystem::path();
+  const std::filesystem::path aside =
+      startReal ? HistoryStore(profile_, folder_).sampleAsidePath() : std::filesystem::path();
   auto setAside = std::make_shared<bool>(false);
   task_->start(
       [=](const BackgroundTask::Progress& progress) {
@@ -487,8 +501,9 @@ void ImportDialog::runImport() {
         }
         progress_->setValue(1000);
         const std::int64_t added = plan_->report().toAdd;
-        report_->setPlainText((asideText.empty() ? QString() : qs(asideText.substr(2)) + QStringLiteral("\n\n")) +
-                              qs(reportText(plan_->report(), true)));
+        report_->setPlainText(
+            (asideText.empty() ? QString() : qs(asideText.substr(2)) + QStringLiteral("\n\n")) +
+            qs(reportText(plan_->report(), true)));
         saveReportButton_->setEnabled(true);
         rememberLayout();
         if (!*setAside) emit historyImported();
