@@ -46,7 +46,8 @@ ProgramMainWindow::ProgramMainWindow(const GameProfile& profile, std::unique_ptr
 
 void ProgramMainWindow::refreshHistoryMark() {
   const HistoryStore& store = historyStore();
-  const StoreResult<bool> invented = store.databaseExists() ? store.holdsInventedDrawings() : StoreResult<bool>(false);
+  const StoreResult<bool> invented =
+      store.databaseExists() ? store.holdsInventedDrawings() : StoreResult<bool>(false);
   // An unreadable history keeps the mark it had; its failure is told elsewhere.
   if (invented.ok()) syntheticMark_ = invented.value();
   QLabel* panel = panels_[1];

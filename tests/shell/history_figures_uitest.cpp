@@ -17,6 +17,14 @@ namespace {
 
 const Date kOld = makeDate(2024, 5, 31), kMiddle = makeDate(2024, 6, 4), kNewest = makeDate(2024, 6, 7);
 
+// A picture of the window for looking at, when QUINOVA_SHOTS names a folder.
+void saveShot(QWidget* w, const QString& name) {
+  const QString folder = qEnvironmentVariable("QUINOVA_SHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  w->grab().save(folder + "/" + name + ".png");
+}
+
 template <class Harness>
 void pressHistory(Harness& h) {
   h.window->historyChanged();
@@ -82,6 +90,7 @@ class HistoryFiguresTest : public QObject {
     QCOMPARE(w.statusPanel(1)->text(), QStringLiteral("First Game in History:"));
     QCOMPARE(w.statusPanel(3)->text(), QStringLiteral("Last Game in History:"));
     QCOMPARE(h.labelText(QStringLiteral("Label1_0")), QString());
+    saveShot(&w, "empty-history");
   }
 
   // The harness's history is written by the sample generator.
@@ -91,6 +100,7 @@ class HistoryFiguresTest : public QObject {
     h.button("History")->click();
     QVERIFY(w.statusPanel(2)->text().contains(QStringLiteral("SYNTHETIC")));
     QVERIFY2(w.windowTitle().endsWith(QStringLiteral(" [SYNTHETIC sample]")), qPrintable(w.windowTitle()));
+    saveShot(&w, "synthetic-history");
     auto* printer = h.usePrinterFake();
     w.menuAction(QStringLiteral("mnuFPrint"))->trigger();
     QVERIFY(!printer->printed.empty());

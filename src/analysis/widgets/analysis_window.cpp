@@ -1,7 +1,5 @@
 #include "analysis/widgets/analysis_window.h"
 
-#include "shell/history_opening.h"
-
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
@@ -32,6 +30,7 @@
 #include "analysis/gaps_table.h"
 #include "analysis/widgets/analysis_window_chart.h"
 #include "analysis/widgets/analysis_window_table.h"
+#include "shell/history_opening.h"
 #include "shell/services.h"
 #include "store/history_store.h"
 
