@@ -11,7 +11,7 @@ inline std::string emptyHistoryTitle() {
 }
 
 inline std::string emptyHistoryHint() {
-  return "Add drawings: History > Import from CSV... or Enter Results";
+  return "Use History > Import or Enter Results";
 }
 
 }  // namespace quinova

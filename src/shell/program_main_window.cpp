@@ -53,9 +53,13 @@ void ProgramMainWindow::refreshHistoryMark() {
   QLabel* panel = panels_[1];
   if (panel) {
     if (syntheticMark_) {
-      panel->setText(syntheticHistoryNotice());
+      // The word itself must show in a narrow designed panel.
+      const QString notice = syntheticHistoryNotice();
+      const bool fits =
+          panel->width() <= 0 || panel->fontMetrics().horizontalAdvance(notice) + 8 <= panel->width();
+      panel->setText(fits ? notice : QStringLiteral("SYNTHETIC"));
       panel->setToolTip(syntheticHistoryExplanation());
-    } else if (panel->text() == syntheticHistoryNotice()) {
+    } else if (panel->text().startsWith(QStringLiteral("SYNTHETIC"))) {
       panel->clear();
       panel->setToolTip(QString());
     }

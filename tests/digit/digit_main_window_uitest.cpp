@@ -632,7 +632,7 @@ class DigitMainWindowTest : public QObject {
     // No ranking of numbers never drawn: the window says the history is empty and where drawings come from.
     QCOMPARE(h.listRows().size(), std::size_t{0});
     QCOMPARE(h.labelText("Label7"), QStringLiteral("The history is empty"));
-    QVERIFY(h.labelText("Label8").contains(QStringLiteral("History > Import from CSV...")));
+    QVERIFY(h.labelText("Label8").contains(QStringLiteral("History > Import")));
     QVERIFY(h.button("Overdue")->isEnabled());
   }
 

@@ -100,7 +100,7 @@ TEST(DigitHistoryTexts, CaptionStatusAndGames) {
   // No "Top Previous Straight Winners" of numbers never drawn: the view says the history is empty.
   const DigitView view = digitHistoryView(terna(), empty, true);
   EXPECT_EQ(view.title, "The history is empty");
-  EXPECT_NE(view.hint.find("History > Import from CSV..."), std::string::npos);
+  EXPECT_NE(view.hint.find("History > Import"), std::string::npos);
   EXPECT_TRUE(view.rows.empty());
   // A history with drawings keeps its designed texts.
   EXPECT_EQ(digitHistoryView(terna(), s, true).title, "Top Past Individual Numbers");

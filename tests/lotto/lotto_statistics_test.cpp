@@ -133,7 +133,7 @@ TEST(LoadLottoHistory, EmptyHistory) {
   // Says it is empty and where drawings come from: no date, no ranking of numbers never drawn.
   const LottoView view = lottoHistoryView(p, s);
   EXPECT_EQ(view.title, "The history is empty");
-  EXPECT_NE(view.hint.find("History > Import from CSV..."), std::string::npos);
+  EXPECT_NE(view.hint.find("History > Import"), std::string::npos);
   EXPECT_NE(view.hint.find("Enter Results"), std::string::npos);
   EXPECT_TRUE(view.list1.empty());
   EXPECT_TRUE(view.list2.empty());

@@ -86,7 +86,7 @@ class HistoryFiguresTest : public QObject {
     h.button("History")->click();
     QCOMPARE(w.windowTitle(), QString::fromStdString(h.profile.mainCaption));
     QCOMPARE(h.labelText(QStringLiteral("Label7")), QStringLiteral("The history is empty"));
-    QVERIFY(h.labelText(QStringLiteral("Label8")).contains(QStringLiteral("History > Import from CSV...")));
+    QVERIFY(h.labelText(QStringLiteral("Label8")).contains(QStringLiteral("History > Import")));
     QCOMPARE(w.statusPanel(1)->text(), QStringLiteral("First Game in History:"));
     QCOMPARE(w.statusPanel(3)->text(), QStringLiteral("Last Game in History:"));
     QCOMPARE(h.labelText(QStringLiteral("Label1_0")), QString());
