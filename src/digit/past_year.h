@@ -25,5 +25,7 @@ DigitView pastYearView(const GameProfile& profile, const std::vector<PastYearEnt
 // list: the history is empty, or its last drawing lies before the year
 // began. Empty when the list holds drawings.
 std::string pastYearEmptyReason(const DigitStatistics& stats, std::size_t listed);
+// The same in a sentence, for the label's tooltip: "No drawing since ...".
+std::string pastYearEmptyExplanation(const DigitStatistics& stats, std::size_t listed);
 
 }  // namespace quinova

@@ -93,6 +93,21 @@ class HistoryFiguresTest : public QObject {
     saveShot(&w, "empty-history");
   }
 
+  // tetravix's Past Year on a history that ended more than a year ago: the
+  // designed empty list, and the Games label says why.
+  void emptyPastYearSaysWhy() {
+    DigitHarnessBase h(GameId::Tetravix);
+    h.writeRows({digitRow(makeDate(2020, 3, 2), {1, 2, 3, 4}, true)});
+    auto& w = h.open();
+    h.button("History")->click();
+    h.button("Pastyear")->click();
+    QCOMPARE(h.labelText(QStringLiteral("Label7")), QStringLiteral("See Past Year Info Below"));
+    const QString games = h.labelText(QStringLiteral("Games"));
+    QCOMPARE(games, QStringLiteral("Total Games: 0 (last drawing 3/2/2020)"));
+    QVERIFY(h.label(QStringLiteral("Games"))->toolTip().contains(QStringLiteral("the history ends on 3/2/2020")));
+    saveShot(&w, "tetravix-empty-past-year");
+  }
+
   // The harness's history is written by the sample generator.
   void syntheticMarkFollowsTheInventedDrawings() {
     LottoWindowHarness h(GameId::Hexavix);
