@@ -1,6 +1,7 @@
 #include "analysis/ticket_check.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -299,7 +300,20 @@ TicketCheckReport checkTickets(const GameProfile& profile, const std::vector<Tic
   }
 
   const std::size_t scoreCount = static_cast<std::size_t>(maxTicketScore(profile) + 1);
-  const int floor = topListFloor(profile);
+  // Scores are tallied as prize ranks, so the best match and the top list
+  // follow the prize tiers; where the two orders agree the ranks are the scores.
+  const std::vector<int> rankOf = prizeRankOfScore(profile);
+  std::vector<int> scoreOfRank(scoreCount);
+  std::array<std::uint8_t, 256> toRank{};
+  bool ranksAreScores = true;
+  for (std::size_t s = 0; s < scoreCount; ++s) {
+    scoreOfRank[static_cast<std::size_t>(rankOf[s])] = static_cast<int>(s);
+    toRank[s] = static_cast<std::uint8_t>(rankOf[s]);
+    ranksAreScores = ranksAreScores && rankOf[s] == static_cast<int>(s);
+  }
+  int floor = static_cast<int>(scoreCount);
+  for (std::size_t s = static_cast<std::size_t>(topListFloor(profile)); s < scoreCount; ++s)
+    floor = std::min(floor, rankOf[s]);
   std::vector<Tally> tallies(tickets.size());
   // Ticket by ticket: the history's arrays stream through the cache once per
   // ticket while the scores of one ticket stay in a small buffer.
@@ -313,6 +327,8 @@ TicketCheckReport checkTickets(const GameProfile& profile, const std::vector<Tic
     else
       lottoScores(c.mask, c.extra, compact.masks.data(), compact.extras.data(), compact.size(),
                   scores.data());
+    if (!ranksAreScores)
+      for (std::uint8_t& score : scores) score = toRank[score];
     tallies[t] = tallyScores(scores, compact, scoreCount, floor, topMatches);
   }
 
@@ -321,16 +337,20 @@ TicketCheckReport checkTickets(const GameProfile& profile, const std::vector<Tic
     TicketResult result;
     result.ticket = tickets[t];
     result.tierCounts.assign(report.tierNames.size(), 0);
-    for (std::size_t s = 0; s < scoreCount; ++s)
-      for (int tier : tiersOf[s]) result.tierCounts[static_cast<std::size_t>(tier)] += tallies[t].byScore[s];
+    for (std::size_t r = 0; r < scoreCount; ++r)
+      for (int tier : tiersOf[static_cast<std::size_t>(scoreOfRank[r])])
+        result.tierCounts[static_cast<std::size_t>(tier)] += tallies[t].byScore[r];
     for (double p : tierProbabilities(profile, tickets[t]))
       result.expected.push_back(p * static_cast<double>(report.drawingsChecked));
     const Tally& tally = tallies[t];
-    if (tally.bestScore >= 0)
-      result.best =
-          TicketMatch{compact.records[tally.bestIndex], tally.bestScore, scoreText(profile, tally.bestScore)};
-    for (const TopList::Entry& e : tally.top)
-      result.topMatches.push_back({compact.records[e.index], e.score, scoreText(profile, e.score)});
+    if (tally.bestScore >= 0) {
+      const int score = scoreOfRank[static_cast<std::size_t>(tally.bestScore)];
+      result.best = TicketMatch{compact.records[tally.bestIndex], score, scoreText(profile, score)};
+    }
+    for (const TopList::Entry& e : tally.top) {
+      const int score = scoreOfRank[static_cast<std::size_t>(e.score)];
+      result.topMatches.push_back({compact.records[e.index], score, scoreText(profile, score)});
+    }
     report.results.push_back(std::move(result));
   }
   return report;

@@ -41,11 +41,12 @@ struct TicketResult {
   Ticket ticket;
   std::vector<std::int64_t> tierCounts;  // in ticketTierNames order
   std::vector<double> expected;          // for the drawings checked
-  // The best score ever, the most recent drawing among equals; none
+  // The best match ever by prize tier (prizeRankOfScore: a prize tier above
+  // any match that wins none), the most recent drawing among equals; none
   // without drawings.
   std::optional<TicketMatch> best;
-  // Best first, most recent first among equals; only drawings that matched
-  // something (digit games: straight or box hits).
+  // Best tier first, most recent first among equals; only drawings that
+  // matched something (digit games: straight or box hits).
   std::vector<TicketMatch> topMatches;
 };
 

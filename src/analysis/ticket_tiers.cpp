@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/math/distributions/hypergeometric.hpp>
 #include <cmath>
+#include <tuple>
 
 namespace quinova {
 
@@ -75,6 +76,24 @@ std::vector<std::vector<int>> tiersOfScore(const GameProfile& profile) {
       break;
   }
   return tiers;
+}
+
+std::vector<int> prizeRankOfScore(const GameProfile& profile) {
+  const std::vector<std::vector<int>> tiers = tiersOfScore(profile);
+  const int count = static_cast<int>(tiers.size());
+  const int tierCount = static_cast<int>(ticketTierNames(profile).size());
+  // Sort key: prize or not, then the best (lowest) tier index, then the score.
+  const auto key = [&](int score) {
+    const auto& t = tiers[static_cast<std::size_t>(score)];
+    const int best = t.empty() ? tierCount : *std::min_element(t.begin(), t.end());
+    return std::tuple(!t.empty(), tierCount - best, score);
+  };
+  std::vector<int> order(static_cast<std::size_t>(count));
+  for (int s = 0; s < count; ++s) order[static_cast<std::size_t>(s)] = s;
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+  std::vector<int> rank(static_cast<std::size_t>(count));
+  for (int r = 0; r < count; ++r) rank[static_cast<std::size_t>(order[static_cast<std::size_t>(r)])] = r;
+  return rank;
 }
 
 std::string scoreText(const GameProfile& profile, int score) {

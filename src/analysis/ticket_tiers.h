@@ -28,6 +28,12 @@ std::vector<std::string> ticketTierNames(const GameProfile& profile);
 // hit is also a box hit: box means same digits in any order).
 std::vector<std::vector<int>> tiersOfScore(const GameProfile& profile);
 
+// The order in which matches rank, best last: for each score its rank
+// 0..maxTicketScore. A score that wins a prize ranks above every score that
+// wins none (zentarix: "1 + ZB" above "2 numbers", "ZB only" above "1
+// number"); prize scores rank by their best tier, then by the score.
+std::vector<int> prizeRankOfScore(const GameProfile& profile);
+
 // What the score means, in words: "4 + ZB", "5 + Bonus", "3 numbers",
 // "Straight", "Box", "2 digits in place", "No match".
 std::string scoreText(const GameProfile& profile, int score);

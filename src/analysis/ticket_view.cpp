@@ -63,6 +63,8 @@ std::string ticketSummaryText(const TicketCheckReport& report) {
   if (report.drawingsChecked > 0)
     text += " from " + dateText(report.firstDate) + " to " + dateText(report.lastDate);
   text += ".";
+  if (!report.results.empty() && report.drawingsChecked > 0)
+    text += " Best matches rank by prize tier, best tier first.";
   if (report.drawingsSkipped > 0)
     text += " " + countText(report.drawingsSkipped) + " stored drawing" +
             (report.drawingsSkipped == 1 ? "" : "s") + " with numbers outside the game's range left out.";

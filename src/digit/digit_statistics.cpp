@@ -46,8 +46,9 @@ StoreStatus TallyDigitHistory(DigitStatistics& stats, DrawingCursor& cursor, con
                               Date today, RandomSource& random, SortProgress* progress) {
   const DigitTexts& texts = digitTexts(profile);
   DigitStatistics fresh = emptyDigitStatistics(profile);
-  // Drawings are only ever appended, so the latest date only grows.
-  fresh.lastGameDate = stats.lastGameDate;
+  // Drawings can be corrected, deleted and restored: the latest date is the
+  // newest one stored now, not the largest ever seen.
+  fresh.lastGameDate = kZeroDate;
   fresh.firstGameDate = today;
   fresh.pastYearStart = today - std::chrono::days{365};
 

@@ -118,8 +118,8 @@ bool isDigitDrawingUsable(const GameProfile& profile, const DrawRecord& record);
 // The walk of a history load: tallies every drawing, gathers the past-year
 // list (games that keep one), fills straightRanking in ascending number order
 // and digitRanking sorted. straightRanking is left unsorted so that the
-// window can announce the sort first. lastGameDate is kept from `stats` and
-// only ever raised. Returns the cursor's error when the walk could not be
+// window can announce the sort first. lastGameDate is the newest stored
+// drawing's (kZeroDate for an empty history). Returns the cursor's error when the walk could not be
 // completed; the statistics are then left exactly
 // as they were.
 StoreStatus TallyDigitHistory(DigitStatistics& stats, DrawingCursor& cursor, const GameProfile& profile,

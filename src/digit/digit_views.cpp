@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "core/empty_history_texts.h"
 #include "core/number_format.h"
 #include "digit/digit_texts.h"
 
@@ -91,7 +92,12 @@ DigitView digitHistoryView(const GameProfile& profile, const DigitStatistics& st
   view.title = "Top Past Individual Numbers";
   view.hint = "Top Previous Straight Winners";
   view.bigLabels = topDigitLabels(profile, stats);
-  view.rows = ShowHistoryRanking(profile, stats);
+  if (stats.historyGameCount == 0) {
+    view.title = emptyHistoryTitle();
+    view.hint = emptyHistoryHint();
+  } else {
+    view.rows = ShowHistoryRanking(profile, stats);
+  }
   if (reloaded || digitTexts(profile).gamesOnEveryHistoryPress)
     view.games = digitGamesText(stats.historyGameCount);
   return view;

@@ -36,4 +36,17 @@ DigitView pastYearView(const GameProfile& profile, const std::vector<PastYearEnt
   return view;
 }
 
+std::string pastYearEmptyExplanation(const DigitStatistics& stats, std::size_t listed) {
+  if (listed > 0 || stats.historyGameCount == 0) return {};
+  return "No drawing since " + dateText(stats.pastYearStart) + ": the history ends on " +
+         dateText(stats.lastGameDate) + ".";
+}
+
+std::string pastYearEmptyReason(const DigitStatistics& stats, std::size_t listed) {
+  if (listed > 0) return {};
+  if (stats.historyGameCount == 0) return "Total Games: 0 (the history is empty)";
+  // Short enough for the designed Games label.
+  return "Total Games: 0 (last drawing " + dateText(stats.lastGameDate) + ")";
+}
+
 }  // namespace quinova

@@ -21,4 +21,11 @@ std::vector<DigitRow> pastYearRows(const std::vector<PastYearEntry>& list);
 // The Past Year view of the list in its current order.
 DigitView pastYearView(const GameProfile& profile, const std::vector<PastYearEntry>& list);
 
+// Why the past year holds no drawing, for the Games label beside the empty
+// list: the history is empty, or its last drawing lies before the year
+// began. Empty when the list holds drawings.
+std::string pastYearEmptyReason(const DigitStatistics& stats, std::size_t listed);
+// The same in a sentence, for the label's tooltip: "No drawing since ...".
+std::string pastYearEmptyExplanation(const DigitStatistics& stats, std::size_t listed);
+
 }  // namespace quinova

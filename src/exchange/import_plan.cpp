@@ -101,11 +101,23 @@ std::vector<std::string> reportSummary(const ImportReport& report, bool written)
                     " a drawing given earlier in the file.");
   if (report.outsideDates)
     lines.push_back(count(report.outsideDates, "row is", "rows are") + " outside the chosen dates.");
+  if (report.noNumbers)
+    lines.push_back(count(report.noNumbers, "row holds", "rows hold") +
+                    " a date but no numbers: no drawing was read from " +
+                    (report.noNumbers == 1 ? "it." : "them."));
   const std::int64_t refused = report.refusedRows();
   lines.push_back(refused ? count(refused, "row", "rows") + " refused:" : std::string("No row refused."));
-  for (const RefusalGroup& g : report.groups)
-    lines.push_back("  " + count(static_cast<std::int64_t>(g.lines.size()), "row", "rows") + ": " + g.reason +
-                    " " + kLongDash + " " + lineRanges(g.lines));
+  for (const RefusalGroup& g : report.groups) {
+    std::string line = "  " + count(static_cast<std::int64_t>(g.lines.size()), "row", "rows") + ": " +
+                       g.reason + " " + kLongDash + " " + lineRanges(g.lines);
+    // Only this drawing of those rows was refused: say so, with the one read.
+    if (g.otherRead > 0)
+      line += " (only this drawing; the other drawing of " +
+              (g.otherRead == static_cast<std::int64_t>(g.lines.size()) ? std::string("each of these rows")
+                                                                        : count(g.otherRead, "row", "rows")) +
+              " was read and counted above)";
+    lines.push_back(line);
+  }
   return lines;
 }
 
@@ -117,7 +129,9 @@ std::string reportText(const ImportReport& report, bool written) {
   for (const RefusalGroup& g : report.groups) {
     text += "\n" + g.reason + ":\n";
     for (const RefusedRow& row : g.rows)
-      text += "  line " + std::to_string(row.line) + ": " + row.text + "\n";
+      text += "  line " + std::to_string(row.line) + ": " + row.text +
+              (row.otherRead.empty() ? std::string() : "  (its " + row.otherRead + " drawing was read)") +
+              "\n";
     if (g.rows.size() < g.lines.size())
       text += "  (" + std::to_string(g.lines.size() - g.rows.size()) + " more, without their text)\n";
   }
@@ -146,7 +160,8 @@ std::vector<std::vector<std::string>> readFirstRecords(const fs::path& file, std
   return records;
 }
 
-void ImportPlan::refuse(const std::string& reason, std::int64_t line, const std::string& text) {
+void ImportPlan::refuse(const std::string& reason, std::int64_t line, const std::string& text,
+                        const std::string& otherRead) {
   auto it = std::find_if(refusals_.begin(), refusals_.end(),
                          [&](const RefusalGroup& g) { return g.reason == reason; });
   if (it == refusals_.end()) {
@@ -154,8 +169,9 @@ void ImportPlan::refuse(const std::string& reason, std::int64_t line, const std:
     it = refusals_.end() - 1;
   }
   it->lines.push_back(line);
+  if (!otherRead.empty()) ++it->otherRead;
   if (keptTexts_ < kKeptRowTexts) {
-    it->rows.push_back({line, text});
+    it->rows.push_back({line, text, otherRead});
     ++keptTexts_;
   }
 }
@@ -202,13 +218,21 @@ bool ImportPlan::read(const GameProfile& profile, const fs::path& file, const Im
     ++report_.rowsRead;
     drawings.clear();
     readRow(profile, layout, record.fields, today, drawings);
+    // A row with both drawings of a day may give one and have the other refused.
+    std::string read;
+    for (const RowDrawing& d : drawings)
+      if (d.kind == RowDrawing::Kind::Drawing && drawings.size() > 1)
+        read = isEveningInstance(d.record.instance) ? "evening" : "midday";
     for (const RowDrawing& d : drawings) {
       switch (d.kind) {
         case RowDrawing::Kind::OutsideDates:
           ++report_.outsideDates;
           break;
+        case RowDrawing::Kind::NoNumbers:
+          ++report_.noNumbers;
+          break;
         case RowDrawing::Kind::Refused:
-          refuse(d.reason, record.line, record.text);
+          refuse(d.reason, record.line, record.text, read);
           break;
         case RowDrawing::Kind::Drawing: {
           CompactDrawing c = compactDrawing(profile, d.record);

@@ -41,12 +41,16 @@ DrawRecord expandDrawing(const GameProfile& profile, const CompactDrawing& drawi
 struct RefusedRow {
   std::int64_t line = 0;
   std::string text;  // the row as written; empty once the cap is reached
+  // A row holding both drawings of a day: the other one, read from it
+  // ("evening"), or empty.
+  std::string otherRead;
 };
 
 struct RefusalGroup {
   std::string reason;
   std::vector<std::int64_t> lines;  // every refused line, ascending
   std::vector<RefusedRow> rows;     // with their text, up to the cap
+  std::int64_t otherRead = 0;       // rows whose other drawing was read
 };
 
 struct ImportReport {
@@ -57,6 +61,7 @@ struct ImportReport {
   std::int64_t alreadyThere = 0;     // stored with the same numbers
   std::int64_t repeatedInFile = 0;   // the same drawing given again further on
   std::int64_t outsideDates = 0;     // skipped by the chosen from / to
+  std::int64_t noNumbers = 0;        // dated rows whose number cells are all empty
   std::vector<RefusalGroup> groups;  // by first line
 
   std::int64_t refusedRows() const;
@@ -102,7 +107,8 @@ class ImportPlan {
   static constexpr std::size_t kKeptRowTexts = 20000;
 
  private:
-  void refuse(const std::string& reason, std::int64_t line, const std::string& text);
+  void refuse(const std::string& reason, std::int64_t line, const std::string& text,
+              const std::string& otherRead = {});
 
   const GameProfile* profile_ = nullptr;
   ImportReport report_;

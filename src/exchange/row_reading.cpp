@@ -88,6 +88,35 @@ RowDrawing checked(const GameProfile& profile, const std::vector<int>& values, I
 
 }  // namespace
 
+RowCells rowCells(const GameProfile& profile, const ImportLayout& layout,
+                  const std::vector<std::string>& fields) {
+  RowCells cells;
+  cells.date = std::string(cellAt(fields, layout.dateColumn));
+  const auto add = [&](int column) {
+    const std::string_view cell = cellAt(fields, column);
+    if (column < 0) return;
+    cells.numbers += (cells.numbers.empty() ? "" : " ") + std::string(cell.empty() ? "-" : cell);
+  };
+  if (profile.isDigit() && (layout.middayColumn >= 0 || layout.eveningColumn >= 0)) {
+    cells.drawing = "Midday / Evening";
+    add(layout.middayColumn);
+    cells.numbers += " /";
+    add(layout.eveningColumn);
+    return cells;
+  }
+  if (layout.drawingColumn >= 0) cells.drawing = std::string(cellAt(fields, layout.drawingColumn));
+  if (layout.listColumn >= 0) {
+    add(layout.listColumn);
+  } else {
+    for (int c : layout.numberColumns) add(c);
+  }
+  if (profile.extraBall != ExtraBall::None && layout.extraColumn >= 0) {
+    cells.numbers += " " + profile.extraBallLabel;
+    add(layout.extraColumn);
+  }
+  return cells;
+}
+
 std::string weekdayName(int weekdayNumber) {
   static const std::array<const char*, 7> names{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                 "Thursday", "Friday", "Saturday"};
@@ -138,12 +167,19 @@ void readRow(const GameProfile& profile, const ImportLayout& layout, const std::
 
   if (layout.middayColumn >= 0 || layout.eveningColumn >= 0) {
     // Both drawings of a day in one row; a blank cell is a drawing not held.
+    // A refusal names its drawing, since the other one may still be read.
+    bool any = false;
     for (auto [column, which] : {std::pair{layout.middayColumn, DrawingOfDay::Midday},
                                  std::pair{layout.eveningColumn, DrawingOfDay::Evening}}) {
       const std::string_view cell = cellAt(fields, column);
       if (column < 0 || cell.empty()) continue;
-      out.push_back(digitDrawing(readStraight(cell, profile.ballCount), cell, which));
+      any = true;
+      RowDrawing d = digitDrawing(readStraight(cell, profile.ballCount), cell, which);
+      if (d.kind == RowDrawing::Kind::Refused)
+        d.reason = (which == DrawingOfDay::Midday ? "midday drawing: " : "evening drawing: ") + d.reason;
+      out.push_back(std::move(d));
     }
+    if (!any) out.push_back({RowDrawing::Kind::NoNumbers, {}, {}});
     return;
   }
 

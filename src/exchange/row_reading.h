@@ -14,7 +14,8 @@
 namespace quinova {
 
 struct RowDrawing {
-  enum class Kind { Drawing, Refused, OutsideDates };
+  // NoNumbers: a dated row whose number cells are all empty.
+  enum class Kind { Drawing, Refused, OutsideDates, NoNumbers };
   Kind kind = Kind::Drawing;
   DrawRecord record;   // a Drawing: what would be stored
   std::string reason;  // a Refused row: why, worded the same for every row it applies to
@@ -23,6 +24,15 @@ struct RowDrawing {
 // Appends the row's drawings to `out`. A row with nothing in it gives none.
 void readRow(const GameProfile& profile, const ImportLayout& layout, const std::vector<std::string>& fields,
              Date today, std::vector<RowDrawing>& out);
+
+// What a row holds as written, for showing a row that gives no drawing: its
+// date cell and its number cells (digit games: with the drawing of the day).
+struct RowCells {
+  std::string date;
+  std::string drawing;
+  std::string numbers;
+};
+RowCells rowCells(const GameProfile& profile, const ImportLayout& layout, const std::vector<std::string>& fields);
 
 // "Monday" .. for weekday numbers 1 = Sunday .. 7 = Saturday.
 std::string weekdayName(int weekdayNumber);

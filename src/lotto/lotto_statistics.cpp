@@ -46,12 +46,12 @@ void buildOrders(const std::vector<NumberTally>& tally, std::vector<NumberCount>
 
 StoreStatus LoadLottoHistory(LottoStatistics& stats, DrawingCursor& cursor, const GameProfile& profile,
                              Date today, RandomSource& random) {
-  const Date keptLastGameDate = stats.lastGameDate;
   LottoStatistics fresh = emptyLottoStatistics(profile);
   fresh.historyLoaded = stats.historyLoaded;
   fresh.historyStale = stats.historyStale;
-  // Drawings are only ever appended, so the latest date can only grow.
-  fresh.lastGameDate = keptLastGameDate;
+  // Drawings can be corrected, deleted and restored: the latest date is the
+  // newest one stored now.
+  fresh.lastGameDate = kZeroDate;
   fresh.firstGameDate = today;
 
   StoreStatus status = cursor.requery();
@@ -87,6 +87,8 @@ StoreStatus LoadLottoHistory(LottoStatistics& stats, DrawingCursor& cursor, cons
   // A walk cut short leaves the last good statistics as they were: a partial
   // count must never be shown or picked from.
   if (!status) return status;
+  // An empty history has no first game, not one dated today.
+  if (fresh.historyGameCount == 0) fresh.firstGameDate = kZeroDate;
 
   buildOrders(fresh.mainTally, fresh.mainRanking, fresh.mainOverdue, random);
   if (profile.hasSeparateExtraBall())

@@ -1,5 +1,6 @@
 #include "lotto/lotto_views.h"
 
+#include "core/empty_history_texts.h"
 #include "core/number_format.h"
 #include "lotto/lotto_texts.h"
 
@@ -21,14 +22,18 @@ std::string lottoGamesText(const GameProfile& profile, std::int32_t count) {
 }
 
 std::string lottoResultsCaption(const GameProfile& profile, Date lastGameDate) {
+  // An empty history has no date its results run through.
+  if (lastGameDate == kZeroDate) return profile.mainCaption;
   return profile.resultsCaptionPrefix + dateText(lastGameDate);
 }
 
 std::string firstGameStatusText(Date firstGameDate) {
+  if (firstGameDate == kZeroDate) return "First Game in History:";
   return "First Game in History: " + dateText(firstGameDate) + " ";
 }
 
 std::string lastGameStatusText(Date lastGameDate) {
+  if (lastGameDate == kZeroDate) return "Last Game in History:";
   return "Last Game in History: " + dateText(lastGameDate) + " ";
 }
 
@@ -62,6 +67,15 @@ LottoView lottoHistoryView(const GameProfile& profile, const LottoStatistics& st
   view.title = texts.historyTitle;
   view.hint = texts.historyHint;
   view.games = lottoGamesText(profile, stats.historyGameCount);
+  if (stats.historyGameCount == 0) {
+    // No ranking of numbers never drawn: the window says the history is empty.
+    view.title = emptyHistoryTitle();
+    view.hint = emptyHistoryHint();
+    view.ballLabels.assign(
+        static_cast<std::size_t>(profile.ballCount + (profile.hasSeparateExtraBall() ? 1 : 0)),
+        std::string());
+    return view;
+  }
   showRankingInto(view, profile, stats.mainRanking, stats);
   if (profile.hasSeparateExtraBall()) {
     const int e = static_cast<int>(stats.extraRanking.size()) - 1;

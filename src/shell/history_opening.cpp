@@ -31,6 +31,10 @@ QString syntheticHistoryNotice() {
   return QStringLiteral("SYNTHETIC sample history");
 }
 
+QString syntheticTitleSuffix() {
+  return QStringLiteral(" [SYNTHETIC sample]");
+}
+
 QString syntheticHistoryExplanation() {
   return QStringLiteral(
       "This history was written by the sample generator: random drawings, not real results.");

@@ -32,6 +32,8 @@ QString missingHistoryQuestion(const StoreStatus& missing);
 // status bar panel, with the longer explanation for its tooltip.
 QString syntheticHistoryNotice();
 QString syntheticHistoryExplanation();
+// Added to a window's caption while its figures come from invented drawings.
+QString syntheticTitleSuffix();
 
 // One message for the drawings a load left out because a stored value lies
 // outside the game's range: their count and the first few dates.

@@ -11,6 +11,7 @@
 
 #include "shell/about_window.h"
 #include "shell/artwork.h"
+#include "shell/history_opening.h"
 #include "shell/launches.h"
 #include "shell/report_printer.h"
 #include "shell/window_closing.h"
@@ -28,7 +29,7 @@ ProgramMainWindow::ProgramMainWindow(const GameProfile& profile, std::unique_ptr
       endProgram_([] { QCoreApplication::quit(); }) {
   setWindowTitle(text(profile_.mainCaption));
   setWindowIcon(programIcon(profile_));
-  printer_ = makeDesktopReportPrinter(*services_->prompts, title());
+  setReportPrinter(makeDesktopReportPrinter(*services_->prompts, title()));
   simTimer_ = new QTimer(this);
   // A fixed border for both families: the window keeps the size of its
   // design and offers no maximize.
@@ -37,12 +38,78 @@ ProgramMainWindow::ProgramMainWindow(const GameProfile& profile, std::unique_ptr
   connect(simTimer_, &QTimer::timeout, this, [this] { controller_->tick(); });
   ControllerOutput& output = *this;
   controller_ = std::make_unique<SimulatorController>(simulatorTable(profile_.id), output);
+  connect(this, &ProgramMainWindow::historyStaleMarked, this, &ProgramMainWindow::refreshHistoryMark);
+  connect(this, &ProgramMainWindow::historyShown, this, &ProgramMainWindow::refreshHistoryMark);
+  // Once the family's window is built and has opened its history.
+  QTimer::singleShot(0, this, &ProgramMainWindow::refreshHistoryMark);
+}
+
+void ProgramMainWindow::refreshHistoryMark() {
+  const HistoryStore& store = historyStore();
+  const StoreResult<bool> invented =
+      store.databaseExists() ? store.holdsInventedDrawings() : StoreResult<bool>(false);
+  // An unreadable history keeps the mark it had; its failure is told elsewhere.
+  if (invented.ok()) syntheticMark_ = invented.value();
+  QLabel* panel = panels_[1];
+  if (panel) {
+    if (syntheticMark_) {
+      // The word itself must show in a narrow designed panel.
+      const QString notice = syntheticHistoryNotice();
+      const bool fits =
+          panel->width() <= 0 || panel->fontMetrics().horizontalAdvance(notice) + 8 <= panel->width();
+      panel->setText(fits ? notice : QStringLiteral("SYNTHETIC"));
+      panel->setToolTip(syntheticHistoryExplanation());
+    } else if (panel->text().startsWith(QStringLiteral("SYNTHETIC"))) {
+      panel->clear();
+      panel->setToolTip(QString());
+    }
+  }
+  applyTitleMark();
+}
+
+void ProgramMainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowTitleChange) applyTitleMark();
+}
+
+void ProgramMainWindow::applyTitleMark() {
+  const QString suffix = syntheticTitleSuffix();
+  const QString caption = windowTitle();
+  const bool marked = caption.endsWith(suffix);
+  if (syntheticMark_ && !marked) setWindowTitle(caption + suffix);
+  if (!syntheticMark_ && marked) setWindowTitle(caption.chopped(suffix.size()));
 }
 
 ProgramMainWindow::~ProgramMainWindow() = default;
 
+namespace {
+
+// Hands every report on, with a first line saying so while the window's
+// figures come from invented drawings; a real history's reports are untouched.
+class SyntheticMarkPrinter final : public ReportPrinter {
+ public:
+  SyntheticMarkPrinter(const ProgramMainWindow& window, std::unique_ptr<ReportPrinter> inner)
+      : window_(window), inner_(std::move(inner)) {}
+  PrintOutcome print(QWidget* parent, const Report& report) override {
+    if (!window_.showsSyntheticMark() || report.sections.empty()) return inner_->print(parent, report);
+    Report marked = report;
+    marked.documentName += " (SYNTHETIC sample)";
+    auto& lines = marked.sections.front().lines;
+    ReportLine note;
+    note.text("SYNTHETIC sample history: invented drawings, not real results");
+    lines.insert(lines.begin(), {note, ReportLine()});
+    return inner_->print(parent, marked);
+  }
+
+ private:
+  const ProgramMainWindow& window_;
+  std::unique_ptr<ReportPrinter> inner_;
+};
+
+}  // namespace
+
 void ProgramMainWindow::setReportPrinter(std::unique_ptr<ReportPrinter> printer) {
-  printer_ = std::move(printer);
+  printer_ = std::make_unique<SyntheticMarkPrinter>(*this, std::move(printer));
 }
 
 QWidget* ProgramMainWindow::control(const QString& name) const {

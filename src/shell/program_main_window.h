@@ -76,6 +76,11 @@ class ProgramMainWindow : public QMainWindow, public DialogHost, protected Contr
   // recounts.
   HistoryStore& history() { return historyStore(); }
   void historyChanged() { markHistoryStale(); }
+  // Asks the history whether it still holds drawings the sample generator
+  // invented, and marks the window so (status panel 2, title bar): after
+  // every change and display of the history.
+  void refreshHistoryMark();
+  bool showsSyntheticMark() const { return syntheticMark_; }
   // The Quick Pick / Super Pick on screen, one ticket per line as the ticket
   // checker reads them ("5 12 23 34 45 ZB 12", "0712"); empty when the
   // window shows no finished pick.
@@ -102,6 +107,8 @@ class ProgramMainWindow : public QMainWindow, public DialogHost, protected Contr
   // Ends the run and any reveal, closes every other window, then the
   // window's read view of the history.
   void closeEvent(QCloseEvent* event) override;
+  // Keeps the synthetic mark on whatever caption the window shows.
+  void changeEvent(QEvent* event) override;
 
   // --- what a family's window fills in ---
   // Ends any reveal and the run (the simulator is dropped, its workers joined).
@@ -171,6 +178,8 @@ class ProgramMainWindow : public QMainWindow, public DialogHost, protected Contr
   std::unique_ptr<SimulatorController> controller_;
 
   const char* cancelButton_ = nullptr;
+  bool syntheticMark_ = false;
+  void applyTitleMark();
   QMenu* historyMenu_ = nullptr;
   QMenu* analysisMenu_ = nullptr;
 };

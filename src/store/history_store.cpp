@@ -279,8 +279,8 @@ StoreStatus HistoryStore::openReadView() {
     closeReadView();
     return status;
   }
-  SqliteStatement origin = readDb_.prepare("SELECT Value FROM HistoryInfo WHERE Key = 'origin'");
-  synthetic_ = origin.valid() && origin.step() == SQLITE_ROW && origin.columnText(0) == "synthetic";
+  const StoreResult<bool> invented = inventedIn(readDb_);
+  synthetic_ = invented.ok() && invented.value();
   return status;
 }
 
@@ -558,6 +558,10 @@ StoreStatus HistoryStore::change(ChangeBackup backup, bool dateOrder,
   if (backup == ChangeBackup::Always) status = copyDatabaseTo(changeBackupPath());
   if (backup == ChangeBackup::BeforeRestore) status = copyDatabaseTo(beforeRestorePath());
   if (!status) return rollBack(status);
+  // A sample written before its drawings were recorded one by one: every
+  // drawing in it is invented until this first change.
+  status = recordInventedDrawings(db);
+  if (!status) return rollBack(status);
   status = body(db);
   if (!status) return rollBack(status);
   if (dateOrder) {
@@ -638,9 +642,17 @@ StoreStatus HistoryStore::markSynthetic() const {
   SqliteDatabase db;
   StoreStatus status = openForWriting(db);
   if (!status) return status;
-  const int rc = db.exec("INSERT OR REPLACE INTO HistoryInfo (Key, Value) VALUES ('origin', 'synthetic')");
-  if (rc != SQLITE_OK) return errorFor(rc, db, "written");
-  return StoreStatus::success();
+  int rc = db.exec("BEGIN IMMEDIATE; DROP TABLE IF EXISTS InventedDrawing;"
+                   "INSERT OR REPLACE INTO HistoryInfo (Key, Value) VALUES ('origin', 'synthetic')");
+  if (rc == SQLITE_OK) {
+    status = recordInventedDrawings(db);
+    rc = status ? db.exec("COMMIT") : SQLITE_ERROR;
+  }
+  if (rc != SQLITE_OK) {
+    if (status) status = errorFor(rc, db, "written");
+    db.exec("ROLLBACK");
+  }
+  return status;
 }
 
 }  // namespace quinova

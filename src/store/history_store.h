@@ -58,7 +58,8 @@ class HistoryStore final : public DrawingCursor {
   void moveNext() override;
   // An error met while walking (the cursor is then at its end).
   StoreStatus walkStatus() const override { return walkStatus_; }
-  // True when the history was written by the sample generator, not typed in.
+  // True while the history holds a drawing the sample generator invented
+  // (as of the last openReadView(); holdsInventedDrawings() asks again).
   bool isSynthetic() const { return synthetic_; }
 
   // --- look-ups, each on a connection of its own ---
@@ -95,8 +96,23 @@ class HistoryStore final : public DrawingCursor {
   StoreResult<std::optional<DrawRecord>> appendNew(const DrawRecord& record) const;
   // Many rows in one transaction, without a backup: for the sample generator.
   StoreStatus appendBatch(std::span<const DrawRecord> records) const;
-  // Marks the file as written by the sample generator.
+  // Marks every drawing now stored as invented by the sample generator.
   StoreStatus markSynthetic() const;
+
+  // --- the synthetic sample (history_store_sample.cpp) ---
+  // Whether any drawing the sample generator invented is still stored: a
+  // deleted or corrected one no longer counts, a restored one again.
+  StoreResult<bool> holdsInventedDrawings() const;
+  // The stored drawings that were not invented, as forEachDrawing.
+  StoreStatus forEachRealDrawing(std::optional<Date> from, std::optional<Date> to,
+                                 const std::function<void(const DrawRecord&)>& visit) const;
+  // Where setSampleAside() keeps the sample: beside the history, named
+  // "<history name>-synthetic-sample<extension>" (a number added when taken).
+  std::filesystem::path sampleAsidePath() const;
+  // Starts a real history from a sample: copies the whole file to `aside`
+  // (sampleAsidePath()), then removes every invented drawing in one
+  // transaction; drawings typed in or imported stay.
+  StoreStatus setSampleAside(const std::filesystem::path& aside) const;
 
   // --- the one write path of every change beyond a plain append ---
   // (import, correction, deletion, restore)
@@ -155,6 +171,10 @@ class HistoryStore final : public DrawingCursor {
   StoreResult<std::optional<DrawRecord>> firstRowOn(const SqliteDatabase& db, std::string_view where,
                                                     Date date, std::string_view instance) const;
   void rollBackInterruptedWrite(const std::filesystem::path& file) const;
+  // The sample's record of its invented drawings, on a connection already open.
+  StoreResult<bool> inventedIn(const SqliteDatabase& db) const;
+  StoreStatus recordInventedDrawings(SqliteDatabase& db) const;
+  std::string inventedMatch(std::string_view row) const;
 
   const GameProfile& profile_;
   std::filesystem::path folder_;

@@ -12,8 +12,6 @@ StoreStatus writeSyntheticHistory(const GameProfile& profile, const std::filesys
   HistoryStore store(profile, folder);
   StoreStatus status = store.createEmpty();
   if (!status) return status;
-  status = store.markSynthetic();
-  if (!status) return status;
   std::vector<DrawRecord> batch;
   batch.reserve(10000);
   std::int64_t written = 0;
@@ -30,6 +28,8 @@ StoreStatus writeSyntheticHistory(const GameProfile& profile, const std::filesys
     status = store.appendBatch(batch);
     written += static_cast<std::int64_t>(batch.size());
   }
+  // Marked once written, so that every drawing in it is recorded as invented.
+  if (status) status = store.markSynthetic();
   if (count) *count = status ? written : 0;
   return status;
 }

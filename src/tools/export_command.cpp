@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "exchange/history_exchange.h"
+#include "exchange/sample_import.h"
 #include "tools/tool_options.h"
 
 namespace quinova::tool {
@@ -27,6 +28,8 @@ int exportCommand(const Arguments& args) {
   if (!status) return fail(status.message);
   std::printf("Wrote %lld drawings of %s to %s.\n", static_cast<long long>(written),
               profile->programName.c_str(), options.positional[1].c_str());
+  if (const StoreResult<bool> sample = historyHoldsSample(store); sample.ok() && sample.value())
+    std::printf("The history holds the SYNTHETIC sample: these are invented drawings, not real results.\n");
   return kExitDone;
 }
 

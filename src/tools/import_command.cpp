@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "exchange/history_exchange.h"
+#include "exchange/sample_import.h"
 #include "tools/tool_options.h"
 
 namespace quinova::tool {
@@ -101,7 +102,7 @@ int importCommand(const Arguments& args) {
   if (!parseOptions(args,
                     {"folder", "from", "to", "report", "date", "date-form", "numbers", "list", "extra",
                      "drawing", "midday", "evening", "every-row"},
-                    {"dry-run", "strict", "no-header"}, options, error))
+                    {"dry-run", "strict", "no-header", "into-sample"}, options, error))
     return fail(error);
   if (options.positional.size() != 2)
     return fail("import needs GAME and FILE (quinova-history import GAME FILE)");
@@ -117,19 +118,43 @@ int importCommand(const Arguments& args) {
   if (!applyChoices(*profile, options, file, first.front(), layout, error)) return fail(error);
 
   HistoryStore store(*profile, options.value("folder").value_or("."));
+  // A history holding the synthetic sample is never mixed with real drawings
+  // unless --into-sample asks for it: by default the import starts a real one.
+  const StoreResult<bool> sample = historyHoldsSample(store);
+  if (!sample.ok()) return fail(sample.status().message);
+  const bool intoSample = options.flag("into-sample");
+  const bool startReal = sample.value() && !intoSample;
   ImportPlan plan;
-  StoreStatus status = planImport(store, file, layout, localToday(), plan);
+  StoreStatus status = startReal ? planImportBesideSample(store, file, layout, localToday(), plan)
+                                 : planImport(store, file, layout, localToday(), plan);
   if (!status) return fail(status.message);
   const ImportReport& report = plan.report();
   const bool refused = report.refusedRows() > 0;
-  const bool write = !options.flag("dry-run") && !(refused && options.flag("strict"));
+  const bool strictRefusal = refused && options.flag("strict");
+  const bool write = !options.flag("dry-run") && !strictRefusal;
+  std::string lead;
+  if (strictRefusal && !options.flag("dry-run"))
+    lead += "Nothing was imported: rows were refused and --strict is set.\n";
+  std::string asideNote;
+  if (startReal) {
+    const std::filesystem::path aside = store.sampleAsidePath();
+    if (write && report.toAdd > 0) {
+      status = store.setSampleAside(aside);
+      if (!status) return fail(status.message);
+      lead += sampleSetAsideText(aside) + "\n";
+      asideNote = " The sample history is kept as \"" + aside.string() + "\".";
+    } else if (options.flag("dry-run")) {
+      lead += sampleWouldBeSetAsideText(aside) + " (--into-sample adds to the sample instead.)\n";
+    } else {
+      lead += sampleKeptText() + "\n";
+    }
+  }
   if (write) {
     status = writeImport(store, plan);
-    if (!status) return fail(status.message);
+    if (!status) return fail(status.message + asideNote);
+    if (sample.value() && intoSample && report.toAdd > 0) lead += addedIntoSampleText() + "\n";
   }
-  std::string text = reportText(report, write);
-  if (refused && options.flag("strict") && !options.flag("dry-run"))
-    text += "\nNothing was imported: rows were refused and --strict is set.\n";
+  std::string text = lead + (lead.empty() ? "" : "\n") + reportText(report, write);
   std::fputs(text.c_str(), stdout);
   if (auto reportFile = options.value("report")) {
     std::ofstream out(*reportFile, std::ios::binary);

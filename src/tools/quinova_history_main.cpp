@@ -18,7 +18,8 @@ const ToolCommand kCommands[] = {
     {"import", importCommand,
      "GAME FILE [--folder DIR] [--dry-run] [--strict] [--from DATE] [--to DATE] [--report FILE]\n"
      "        [--no-header] [--date COL] [--date-form auto|mdy|iso] [--numbers COL,COL,...] [--list COL]\n"
-     "        [--extra COL] [--drawing COL] [--midday COL] [--evening COL] [--every-row midday|evening]"},
+     "        [--extra COL] [--drawing COL] [--midday COL] [--evening COL] [--every-row midday|evening]\n"
+     "        [--into-sample]"},
     {"export", exportCommand, "GAME FILE [--folder DIR] [--from DATE] [--to DATE]"},
     {"sample", sampleCommand, "GAME FOLDER [FROM [TO [SEED [MAXCOUNT]]]]"},
     {"list", listCommand, "GAME [--folder DIR] [--from DATE] [--to DATE] [--number N]"},

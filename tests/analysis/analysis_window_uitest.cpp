@@ -221,7 +221,12 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(w->tallies().drawings, 100);
     child<QSpinBox>(w, "spnLastDrawings")->setValue(30);
     QCOMPARE(w->tallies().drawings, 30);
-    QVERIFY(child<QLabel>(w, "lblAnalysisSpan")->text().startsWith(QStringLiteral("30 drawings, ")));
+    // The sample's figures say they are the sample's.
+    const QString span = child<QLabel>(w, "lblAnalysisSpan")->text();
+    QVERIFY2(span.startsWith(QStringLiteral("SYNTHETIC sample history")) &&
+                 span.contains(QStringLiteral(": 30 drawings, ")),
+             qPrintable(span));
+    QVERIFY2(w->windowTitle().endsWith(QStringLiteral(" [SYNTHETIC sample]")), qPrintable(w->windowTitle()));
     QVERIFY(child<QLabel>(w, "lblVerdict")
                 ->text()
                 .contains(QStringLiteral("the last 30 drawings: too few drawings to tell")));

@@ -43,6 +43,26 @@ class TicketCheckDigitTest : public QObject {
     QVERIFY(w.viewDetails());
     QCOMPARE(w.viewDetails()->shownRows().size(), std::size_t{2});
   }
+
+  // The digit programs have no Super Pick: the checker's texts do not offer one.
+  void currentPicksSpeakOfTheQuickPickOnly_data() { addDigitPrograms(); }
+  void currentPicksSpeakOfTheQuickPickOnly() {
+    QFETCH(GameId, game);
+    DigitWindowHarness h(game);
+    DigitMainWindow& w = h.open();
+    installTicketChecker(w);
+    TicketCheckWindow* checker = openChecker(w);
+    QVERIFY(checker);
+    auto* usePicks = checker->findChild<QPushButton*>(QStringLiteral("cmdUsePicks"));
+    QVERIFY(!usePicks->toolTip().contains(QStringLiteral("Super Pick")));
+    QVERIFY(usePicks->toolTip().contains(QStringLiteral("Quick Pick")));
+    h.fakes.prompts->clear();
+    usePicks->click();
+    QCOMPARE(h.fakes.prompts->shown.size(), std::size_t{1});
+    const QString text = h.fakes.prompts->shown.front().text;
+    QVERIFY2(!text.contains(QStringLiteral("Super Pick")) && text.contains(QStringLiteral("Quick Pick")),
+             qPrintable(text));
+  }
 };
 
 QTEST_MAIN(TicketCheckDigitTest)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <set>
 
@@ -87,8 +89,10 @@ TEST_P(TierCounting, CountsEveryTierAndFindsTheBestDrawing) {
   EXPECT_EQ(result.best->drawing.gameDate, makeDate(2020, 1, 1) + std::chrono::days(c.bestDrawing));
   ASSERT_FALSE(result.topMatches.empty());
   EXPECT_EQ(result.topMatches.front().drawing.gameDate, result.best->drawing.gameDate);
+  const std::vector<int> rank = prizeRankOfScore(profile);
   for (std::size_t i = 1; i < result.topMatches.size(); ++i)
-    EXPECT_GE(result.topMatches[i - 1].score, result.topMatches[i].score);
+    EXPECT_GE(rank[static_cast<std::size_t>(result.topMatches[i - 1].score)],
+              rank[static_cast<std::size_t>(result.topMatches[i].score)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,6 +243,59 @@ int plainScore(const GameProfile& profile, const Ticket& t, const DrawRecord& d)
   return 2 * matched + (extra ? 1 : 0);
 }
 
+// A prize tier beats more numbers matched without a prize: the best match
+// and the top list follow the tiers, best first.
+struct PrizeOrderCase {
+  std::string name;
+  std::string ticket;
+  std::vector<std::string> drawings;  // oldest first
+  std::string bestText;
+  std::vector<std::string> topTexts;
+};
+
+void PrintTo(const PrizeOrderCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PrizeOrder : public ::testing::TestWithParam<PrizeOrderCase> {};
+
+TEST_P(PrizeOrder, BestMatchIsTheBestPrizeTier) {
+  const PrizeOrderCase& c = GetParam();
+  const GameProfile& profile = profileFor(GameId::Zentarix);
+  VectorCursor history;
+  for (std::size_t i = 0; i < c.drawings.size(); ++i)
+    history.rows().push_back(drawing(profile, c.drawings[i], makeDate(2020, 1, 1) + std::chrono::days(i)));
+  const TicketCheckReport report = checkTickets(profile, {onlyTicket(profile, c.ticket)}, history);
+  ASSERT_EQ(report.results.size(), 1u);
+  const TicketResult& result = report.results[0];
+  ASSERT_TRUE(result.best.has_value());
+  EXPECT_EQ(result.best->matchText, c.bestText);
+  std::vector<std::string> top;
+  for (const TicketMatch& m : result.topMatches) top.push_back(m.matchText);
+  EXPECT_EQ(top, c.topTexts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zentarix, PrizeOrder,
+    ::testing::Values(
+        // The reported ticket: two numbers (no prize) drawn after a 1 + ZB hit.
+        PrizeOrderCase{"OnePlusZbBeatsTwoNumbers",
+                       "5 7 9 11 13 ZB 2",
+                       {"5 20 30 40 50 ZB 2", "5 7 30 40 50 ZB 9"},
+                       "1 + ZB",
+                       {"1 + ZB", "2 numbers"}},
+        PrizeOrderCase{"ZbOnlyBeatsOneNumber",
+                       "5 7 9 11 13 ZB 2",
+                       {"20 30 40 41 42 ZB 2", "5 30 40 41 42 ZB 9"},
+                       "ZB only",
+                       {"ZB only", "1 number"}},
+        PrizeOrderCase{"HigherTierStillFirst",
+                       "5 7 9 11 13 ZB 2",
+                       {"5 7 9 40 50 ZB 9", "5 20 30 40 50 ZB 2", "5 7 30 40 50 ZB 9"},
+                       "3 numbers",
+                       {"3 numbers", "1 + ZB", "2 numbers"}}),
+    [](const ::testing::TestParamInfo<PrizeOrderCase>& info) { return info.param.name; });
+
 class FastScoring : public ::testing::TestWithParam<GameId> {};
 
 TEST_P(FastScoring, AgreesWithAPlainCountOverALongHistory) {
@@ -262,10 +319,16 @@ TEST_P(FastScoring, AgreesWithAPlainCountOverALongHistory) {
     std::vector<std::int64_t> counts(report.tierNames.size(), 0);
     int best = -1;
     Date bestDate = kZeroDate;
+    // Prize order: a score with a tier above one without, then the best tier, then the score.
+    const auto key = [&](int score) {
+      const auto& tiers = tiersOf[static_cast<std::size_t>(score)];
+      const int tier = tiers.empty() ? 99 : *std::min_element(tiers.begin(), tiers.end());
+      return std::tuple(!tiers.empty(), -tier, score);
+    };
     for (const DrawRecord& r : history.rows()) {
       const int s = plainScore(profile, tickets[t], r);
       for (int tier : tiersOf[static_cast<std::size_t>(s)]) ++counts[static_cast<std::size_t>(tier)];
-      if (s > best || (s == best && r.gameDate >= bestDate)) best = s, bestDate = r.gameDate;
+      if (best < 0 || key(s) > key(best) || (s == best && r.gameDate >= bestDate)) best = s, bestDate = r.gameDate;
     }
     EXPECT_EQ(report.results[t].tierCounts, counts) << tickets[t].text;
     EXPECT_EQ(report.results[t].best->score, best) << tickets[t].text;

@@ -276,13 +276,23 @@ void BrowseDrawingsTest::correctionChecksAndShowsOldAndNew() {
   };
   for (const Step& step : refused) {
     form->box(0)->setText(step.box1);
-    form->dateEdit()->setMaximumDate(QDate(2030, 1, 1));
+    // A date after today stays as chosen (it is refused, not quietly shown as today).
     form->dateEdit()->setDate(step.date);
+    QCOMPARE(form->dateEdit()->date(), step.date);
     (step.evening ? form->eveningOption() : form->middayOption())->setChecked(true);
+    const std::size_t before = host.prompts().shown.size();
     QTest::mouseClick(form->saveButton(), Qt::LeftButton);
     QCOMPARE(host.prompts().texts().last(), step.message);
+    // Refused without first asking "Replace the stored drawing ...?".
+    QCOMPARE(host.prompts().shown.size(), before + 1);
+    QVERIFY2(!host.prompts().shown.back().isQuestion, step.name);
     QVERIFY2(!host.historyStale, step.name);
   }
+  // Typing or picking a date after today is refused with the entry dialog's message at once.
+  form->dateEdit()->setDate(QDate(2024, 6, 15));
+  emit form->dateEdit()->editingFinished();
+  QCOMPARE(host.prompts().texts().last(), kFutureDateMessage);
+  QCOMPARE(form->dateEdit()->date(), QDate(2024, 6, 15));
   QCOMPARE(host.storedRows().front(), digitRow(monday, {1, 2, 3}, false));
 
   // A valid correction: the question shows the old and the new drawing.

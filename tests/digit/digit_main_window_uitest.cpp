@@ -629,7 +629,10 @@ class DigitMainWindowTest : public QObject {
     QCOMPARE(h.bigLabels(), QStringList(3, QString()));
     QCOMPARE(w.windowTitle(), QStringLiteral("VR Numbers"));
     QCOMPARE(w.statusPanel(1)->text(), QStringLiteral("First Game in History:"));
-    QCOMPARE(h.listRows().size(), std::size_t{13});
+    // No ranking of numbers never drawn: the window says the history is empty and where drawings come from.
+    QCOMPARE(h.listRows().size(), std::size_t{0});
+    QCOMPARE(h.labelText("Label7"), QStringLiteral("The history is empty"));
+    QVERIFY(h.labelText("Label8").contains(QStringLiteral("History > Import")));
     QVERIFY(h.button("Overdue")->isEnabled());
   }
 

@@ -118,7 +118,7 @@ TEST(DigitLoad, CountsLastDatesFirstAndLastDrawing) {
   EXPECT_TRUE(s.pastYearList.empty()) << "ternavix keeps no past-year list";
 }
 
-TEST(DigitLoad, EmptyHistoryStartsFirstDateAtTodayAndKeepsLastDate) {
+TEST(DigitLoad, EmptyHistoryStartsFirstDateAtTodayAndHasNoLastDate) {
   DigitStatistics s = emptyDigitStatistics(tetra());
   s.lastGameDate = makeDate(2020, 1, 1);
   VectorCursor none;
@@ -126,7 +126,7 @@ TEST(DigitLoad, EmptyHistoryStartsFirstDateAtTodayAndKeepsLastDate) {
   ASSERT_TRUE(LoadDigitHistory(s, none, tetra(), kToday, random).ok());
   EXPECT_EQ(s.historyGameCount, 0);
   EXPECT_EQ(s.firstGameDate, kToday);
-  EXPECT_EQ(s.lastGameDate, makeDate(2020, 1, 1)) << "the last date is only ever raised";
+  EXPECT_EQ(s.lastGameDate, kZeroDate) << "a date no longer stored is not kept";
   EXPECT_EQ(s.straightRanking.size(), 1u);
 }
 

@@ -97,6 +97,14 @@ TEST(DigitHistoryTexts, CaptionStatusAndGames) {
   EXPECT_EQ(digitFirstGameStatus(empty), "First Game in History:");
   EXPECT_EQ(digitLastGameStatus(empty), "Last Game in History:");
   EXPECT_EQ(digitHistoryView(terna(), empty, true).bigLabels, (std::vector<std::string>{"", "", ""}));
+  // No "Top Previous Straight Winners" of numbers never drawn: the view says the history is empty.
+  const DigitView view = digitHistoryView(terna(), empty, true);
+  EXPECT_EQ(view.title, "The history is empty");
+  EXPECT_NE(view.hint.find("History > Import"), std::string::npos);
+  EXPECT_TRUE(view.rows.empty());
+  // A history with drawings keeps its designed texts.
+  EXPECT_EQ(digitHistoryView(terna(), s, true).title, "Top Past Individual Numbers");
+  EXPECT_EQ(digitHistoryView(terna(), s, true).hint, "Top Previous Straight Winners");
 }
 
 TEST(SortingRows, AnnounceTheSort) {

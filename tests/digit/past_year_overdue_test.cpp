@@ -60,6 +60,30 @@ TEST(PastYearView, TodaysEveningBeforeYesterdaysMiddayAndRowLayouts) {
   EXPECT_EQ(v.games, std::optional<std::string>("Total Games: 13"));
 }
 
+TEST(PastYearView, AnEmptyPastYearSaysWhy) {
+  RandomSource random(1);
+  // The history ends more than a year before today.
+  VectorCursor old({digitRow(makeDate(2020, 3, 2), {1, 2, 3, 4}, true)});
+  DigitStatistics s = emptyDigitStatistics(tetra());
+  ASSERT_TRUE(LoadDigitHistory(s, old, tetra(), kToday, random).ok());
+  ASSERT_TRUE(s.pastYearList.empty());
+  // The designed view stays; the reason goes beside it.
+  EXPECT_EQ(pastYearView(tetra(), s.pastYearList).games, std::optional<std::string>("Total Games: 0"));
+  EXPECT_EQ(pastYearEmptyReason(s, s.pastYearList.size()), "Total Games: 0 (last drawing 3/2/2020)");
+  EXPECT_EQ(pastYearEmptyExplanation(s, s.pastYearList.size()),
+            "No drawing since " + dateText(kToday - std::chrono::days{365}) + ": the history ends on 3/2/2020.");
+
+  VectorCursor none;
+  DigitStatistics empty = emptyDigitStatistics(tetra());
+  ASSERT_TRUE(LoadDigitHistory(empty, none, tetra(), kToday, random).ok());
+  EXPECT_EQ(pastYearEmptyReason(empty, 0), "Total Games: 0 (the history is empty)");
+
+  VectorCursor recent({digitRow(kToday, {1, 2, 3, 4}, true)});
+  DigitStatistics filled = emptyDigitStatistics(tetra());
+  ASSERT_TRUE(LoadDigitHistory(filled, recent, tetra(), kToday, random).ok());
+  EXPECT_EQ(pastYearEmptyReason(filled, filled.pastYearList.size()), "");
+}
+
 TEST(Overdue, NeverDrawnFirstThenOldestAndRowLayouts) {
   std::vector<DrawRecord> rows;
   for (int n = 0; n < 1000; ++n)

@@ -23,6 +23,7 @@
 #include "exchange/widgets/import_dialog.h"
 #include "shell/program_main_window.h"
 #include "store/history_store.h"
+#include "store/sample_history_file.h"
 #include "support/temp_folder.h"
 #include "uisupport/fake_services.h"
 
@@ -100,6 +101,12 @@ class ImportDialogTest : public QObject {
     QCOMPARE(preview->item(0, 2)->text(), QStringLiteral("MidDay"));
     QCOMPARE(preview->item(0, 3)->text(), QStringLiteral("0174"));
     QCOMPARE(preview->item(3, 4)->text(), QStringLiteral("refused: a digit is missing"));
+    // A refused row shows what it holds, as written in the file.
+    QCOMPARE(preview->item(3, 1)->text(), QStringLiteral("1/3/2024"));
+    QCOMPARE(preview->item(3, 2)->text(), QStringLiteral("E"));
+    QCOMPARE(preview->item(3, 3)->text(), QStringLiteral("- 1 2 3"));
+    QCOMPARE(preview->item(4, 1)->text(), QStringLiteral("1/4/2024"));
+    QCOMPARE(preview->item(4, 2)->text(), QStringLiteral("X"));
 
     // A correction shows at once: without the drawing column the layout is
     // incomplete; every row as the evening drawing completes it again.
@@ -153,6 +160,68 @@ class ImportDialogTest : public QObject {
     QCOMPARE(again.layout(), dialog.layout());
   }
 
+  // A history that is the synthetic sample: the dialog offers a real history,
+  // ticked; the import keeps the sample as a file it names and never mixes.
+  void sampleIsSetAsideByDefault_data() {
+    QTest::addColumn<bool>("startReal");
+    QTest::newRow("start a real history") << true;
+    QTest::newRow("add into the sample") << false;
+  }
+  void sampleIsSetAsideByDefault() {
+    QFETCH(bool, startReal);
+    const GameProfile& profile = profileFor(GameId::Pentavix);
+    testing::TempFolder folder;
+    std::int64_t sampleCount = 0;
+    QVERIFY(writeSyntheticHistory(profile, folder.path(), makeDate(2023, 12, 1), makeDate(2024, 1, 10), 5, 0,
+                                  &sampleCount)
+                .ok());
+    testing::FakeServices fakes;
+    fakes.clock->todayDate = makeDate(2025, 6, 1);
+    auto services = fakes.take();
+    ImportDialog dialog(profile, folder.path(), *services, fixture("pentavix_no_header.csv"));
+    dialog.show();
+    auto* offer = child<QCheckBox>(&dialog, "chkImportStartReal");
+    QVERIFY(offer->isVisible());
+    QVERIFY(offer->isChecked());
+    const std::filesystem::path aside = folder.path() / "VRPENTARA-synthetic-sample.mdb";
+    QVERIFY(
+        child<QLabel>(&dialog, "lblImportSample")->text().contains(QString::fromStdString(aside.string())));
+    offer->setChecked(startReal);
+
+    QSignalSpy checked(&dialog, &ImportDialog::checked);
+    QTest::mouseClick(child<QPushButton>(&dialog, "btnImportCheck"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 20000);
+    const QString report = child<QPlainTextEdit>(&dialog, "txtImportReport")->toPlainText();
+    QVERIFY2(
+        report.startsWith(startReal ? QStringLiteral("The history holds the SYNTHETIC sample")
+                                    : QStringLiteral("The drawings will be added into the SYNTHETIC sample")),
+        qPrintable(report));
+    // Beside the sample the file's dates are free; into it they are taken by invented drawings.
+    QVERIFY2(report.contains(startReal ? QStringLiteral("2 drawings would be added.")
+                                       : QStringLiteral("0 drawings would be added.")),
+             qPrintable(report));
+    saveShot(&dialog, QStringLiteral("import-dialog-sample"));
+    if (!startReal) {
+      QVERIFY(!child<QPushButton>(&dialog, "btnImportWrite")->isEnabled());
+      QCOMPARE(storedCount(profile, folder.path()), std::size_t(sampleCount));
+      return;
+    }
+    QSignalSpy finished(&dialog, &ImportDialog::importFinished);
+    QSignalSpy imported(&dialog, &ImportDialog::historyImported);
+    QTest::mouseClick(child<QPushButton>(&dialog, "btnImportWrite"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    QVERIFY(imported.count() >= 1);
+    QCOMPARE(storedCount(profile, folder.path()), std::size_t{2});
+    QVERIFY(std::filesystem::is_regular_file(aside));
+    const QString done = fakes.prompts->texts().last();
+    QVERIFY2(done.startsWith(QStringLiteral("2 drawings were added to the history.")) &&
+                 done.contains(QString::fromStdString(aside.string())),
+             qPrintable(done));
+    auto invented = HistoryStore(profile, folder.path()).holdsInventedDrawings();
+    QVERIFY(invented.ok() && !invented.value());
+    QVERIFY(!offer->isVisible());
+  }
+
   void unreadableFileSaysSo() {
     testing::TempFolder folder;
     testing::FakeServices fakes;
@@ -179,6 +248,10 @@ class ImportDialogTest : public QObject {
     QVERIFY(main);
     addFeatureMenus(*main);
     window->show();
+    // The history on screen before the import: one drawing.
+    main->button(QStringLiteral("History"))->click();
+    QCOMPARE(main->control(QStringLiteral("Games"))->property("text").toString().right(1),
+             QStringLiteral("1"));
     auto* import = main->findChild<QAction*>(QStringLiteral("mnuImportCsv"));
     auto* exportAction = main->findChild<QAction*>(QStringLiteral("mnuExportCsv"));
     QVERIFY(import && exportAction);
@@ -202,6 +275,11 @@ class ImportDialogTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
     QCOMPARE(stale.count(), 1);
     QCOMPARE(storedCount(profile, folder.path()), std::size_t{4});
+    // The main window shows the new figures at once, as a History press would.
+    QVERIFY2(
+        main->control(QStringLiteral("Games"))->property("text").toString().endsWith(QStringLiteral("4")),
+        qPrintable(main->control(QStringLiteral("Games"))->property("text").toString()));
+    QCOMPARE(main->windowTitle(), QStringLiteral("Zentara - Results thru 1/19/2024"));
     dialog->close();
 
     exportAction->trigger();

@@ -131,9 +131,26 @@ const std::vector<LayoutCase>& cases() {
        0,
        0,
        {"5 drawings would be added.",
-        "1 row refused:", "  1 row: there is no midday drawing on Sunday \xE2\x80\x94 line 4"},
+        "1 row refused:",
+        "  1 row: midday drawing: there is no midday drawing on Sunday \xE2\x80\x94 line 4 (only this drawing; "
+        "the other drawing of each of these rows was read and counted above)"},
        {"2024-01-05,Midday,123", "2024-01-05,Evening,456", "2024-01-06,Evening,789", "2024-01-07,Evening,222",
         "2024-01-08,Midday,005"}},
+      // Rows with a date and both number cells empty give no drawing, and are counted.
+      {"MiddayAndEveningColumnsWithEmptyRows",
+       GameId::Ternavix,
+       "ternavix_pair_with_blank_rows.csv",
+       {},
+       {},
+       3,
+       0,
+       0,
+       0,
+       {"3 drawings would be added.", "2 rows hold a date but no numbers: no drawing was read from them.",
+        "1 row refused:",
+        "  1 row: midday drawing: there is no midday drawing on Sunday \xE2\x80\x94 line 4 (only this drawing; "
+        "the other drawing of each of these rows was read and counted above)"},
+       {"2024-01-05,Midday,123", "2024-01-05,Evening,456", "2024-01-07,Evening,222"}},
       {"SideBySideTheThreeDigitGame",
        GameId::Ternavix,
        "digit_games_side_by_side.csv",
@@ -252,6 +269,20 @@ TEST(ImportReportText, RefusedRowsAreListedWithTheirLineAndText) {
   EXPECT_NE(text.find("  numbers: column 2 \"Winning Numbers\"\n  ZB: column 3 \"Zentara Ball\"\n"),
             std::string::npos)
       << text;
+}
+
+TEST(ImportReportText, ARefusedMiddayRowSaysItsEveningDrawingWasRead) {
+  const GameProfile& profile = profileFor(GameId::Ternavix);
+  TempFolder folder;
+  HistoryStore store(profile, folder.path());
+  std::string error;
+  const auto file = exchangeFixture("ternavix_pair_with_blank_rows.csv");
+  ImportPlan plan;
+  ASSERT_TRUE(
+      planImport(store, file, detectLayout(profile, readFirstRecords(file, 61, error)), fixtureToday(), plan)
+          .ok());
+  const std::string text = reportText(plan.report(), false);
+  EXPECT_NE(text.find("  line 4: 01/07/2024,111,222  (its evening drawing was read)\n"), std::string::npos) << text;
 }
 
 TEST(ImportReportText, LineRangesAreJoinedAndLongListsShortened) {

@@ -575,9 +575,13 @@ class LottoMainWindowTest : public QObject {
     QVERIFY(h.fakes.prompts->shown.back().isQuestion);
     QVERIFY(HistoryStore(h.profile, h.folder.path()).databaseExists());
     QCOMPARE(h.labelText(QStringLiteral("Games")), QStringLiteral("History Games: 0"));
-    QCOMPARE(w.list1()->rowCount(), 52);
-    for (int r = 0; r < 52; ++r) QCOMPARE(w.list1()->cellText(r, 2), QStringLiteral("Never"));
-    QCOMPARE(w.statusPanel(1)->text(), QStringLiteral("First Game in History: 12/15/2026 "));
+    // An empty history says so, without a ranking of numbers never drawn and without dates.
+    QCOMPARE(w.list1()->rowCount(), 0);
+    QCOMPARE(h.labelText(QStringLiteral("Label7")), QStringLiteral("The history is empty"));
+    QVERIFY(h.labelText(QStringLiteral("Label8")).contains(QStringLiteral("Enter Results")));
+    QCOMPARE(w.statusPanel(1)->text(), QStringLiteral("First Game in History:"));
+    QCOMPARE(w.statusPanel(3)->text(), QStringLiteral("Last Game in History:"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Zentara"));
     QVERIFY(h.button("Overdue")->isEnabled());
   }
 

@@ -128,15 +128,19 @@ TEST(LoadLottoHistory, EmptyHistory) {
   const GameProfile& p = profileFor(GameId::Zentarix);
   const LottoStatistics s = loadLottoRows(p, {});
   EXPECT_EQ(s.historyGameCount, 0);
-  EXPECT_EQ(s.firstGameDate, kToday);
+  EXPECT_EQ(s.firstGameDate, kZeroDate);
   EXPECT_EQ(s.lastGameDate, kZeroDate);
+  // Says it is empty and where drawings come from: no date, no ranking of numbers never drawn.
   const LottoView view = lottoHistoryView(p, s);
-  ASSERT_EQ(view.list1.size(), 52u);
-  for (const LottoListRow& row : view.list1) {
-    EXPECT_EQ(row.won, "0");
-    EXPECT_EQ(row.lastDate, "Never");
-  }
-  EXPECT_EQ(view.list2.size(), 52u);
+  EXPECT_EQ(view.title, "The history is empty");
+  EXPECT_NE(view.hint.find("History > Import"), std::string::npos);
+  EXPECT_NE(view.hint.find("Enter Results"), std::string::npos);
+  EXPECT_TRUE(view.list1.empty());
+  EXPECT_TRUE(view.list2.empty());
+  for (const std::string& ball : view.ballLabels) EXPECT_EQ(ball, "");
+  EXPECT_EQ(lottoResultsCaption(p, s.lastGameDate), p.mainCaption);
+  EXPECT_EQ(firstGameStatusText(s.firstGameDate), "First Game in History:");
+  EXPECT_EQ(lastGameStatusText(s.lastGameDate), "Last Game in History:");
 }
 
 TEST(LoadLottoHistory, SkipsAndReportsDrawingsOutOfRange) {
@@ -151,7 +155,7 @@ TEST(LoadLottoHistory, SkipsAndReportsDrawingsOutOfRange) {
   EXPECT_EQ(s.skippedDates, (std::vector<Date>{bad1, bad2, kZeroDate}));
 }
 
-TEST(LoadLottoHistory, LastGameDateOnlyGrowsAndRecountStartsFromZero) {
+TEST(LoadLottoHistory, LastGameDateIsTheNewestStoredAndRecountStartsFromZero) {
   const GameProfile& p = profileFor(GameId::Pentavix);
   const Date early = makeDate(2004, 6, 1), late = makeDate(2004, 6, 9);
   VectorCursor cursor({lottoRow(late, {1, 2, 3, 4, 5})});
@@ -162,7 +166,8 @@ TEST(LoadLottoHistory, LastGameDateOnlyGrowsAndRecountStartsFromZero) {
   ASSERT_TRUE(LoadLottoHistory(s, cursor, p, kToday, random).ok());
   EXPECT_EQ(s.historyGameCount, 2);
   EXPECT_EQ(s.mainTally[1].timesDrawn, 2);
-  EXPECT_EQ(s.lastGameDate, late);
+  // The later drawing is gone (deleted, corrected or restored away): its date goes with it.
+  EXPECT_EQ(s.lastGameDate, early);
 }
 
 TEST(LoadLottoHistory, AWalkThatBreaksOffLeavesTheLastGoodStatistics) {

@@ -155,7 +155,10 @@ class LottoWindowWiringTest : public QObject {
     QVERIFY(!print->isEnabled());
     h.button("History")->click();
     QVERIFY(print->isEnabled());
-    const std::vector<std::string> expected = reportText(WinningSummaryReport(h.profile, w.model().stats));
+    std::vector<std::string> expected = reportText(WinningSummaryReport(h.profile, w.model().stats));
+    // The harness's history is the synthetic sample: the printout says so first.
+    if (w.showsSyntheticMark())
+      expected.insert(expected.begin(), {"SYNTHETIC sample history: invented drawings, not real results", ""});
 
     // No prints nothing.
     h.fakes.prompts->answers = {false};

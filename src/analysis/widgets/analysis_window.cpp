@@ -34,6 +34,7 @@
 #include "analysis/widgets/analysis_window_chart.h"
 #include "analysis/widgets/analysis_window_table.h"
 #include "analysis/widgets/patterns_page.h"
+#include "shell/history_opening.h"
 #include "shell/services.h"
 #include "store/history_store.h"
 
@@ -304,6 +305,8 @@ bool AnalysisWindow::refresh() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   StoreStatus status = store.openReadView();
   if (status) status = tallyFrequencies(profile_, store, options, fresh);
+  const StoreResult<bool> invented = status ? store.holdsInventedDrawings() : StoreResult<bool>(false);
+  const bool synthetic = invented.ok() && invented.value();
   store.closeReadView();
   QApplication::restoreOverrideCursor();
   if (!status) {
@@ -341,7 +344,11 @@ bool AnalysisWindow::refresh() {
   if (tallies_.skippedRows > 0)
     summary +=
         QStringLiteral("; ") + thousands(tallies_.skippedRows) + QStringLiteral(" damaged rows left out");
+  if (synthetic)
+    summary = QStringLiteral("SYNTHETIC sample history (invented drawings, not real results): ") + summary;
   spanSummary_->setText(summary);
+  const QString caption = qs(profile_.appTitle) + QStringLiteral(" - Frequency and Fairness");
+  setWindowTitle(synthetic ? caption + syntheticTitleSuffix() : caption);
 
   QStringList all;
   if (tallies_.groups.size() > 1)

@@ -85,8 +85,11 @@ TicketCheckWindow::TicketCheckWindow(ProgramMainWindow& main) : QWidget(&main, Q
   check_->setToolTip(QStringLiteral("Check every ticket against the history (Ctrl+Enter)"));
   usePicks_ = new QPushButton(QStringLiteral("Add Current &Picks"), this);
   usePicks_->setObjectName(QStringLiteral("cmdUsePicks"));
+  // The digit programs have no Super Pick.
   usePicks_->setToolTip(
-      QStringLiteral("Add the Quick Pick or Super Pick shown in the main window and check"));
+      main.profile().isDigit()
+          ? QStringLiteral("Add the Quick Pick shown in the main window and check")
+          : QStringLiteral("Add the Quick Pick or Super Pick shown in the main window and check"));
   close_ = new QPushButton(QStringLiteral("Close"), this);
   close_->setObjectName(QStringLiteral("cmdClose"));
   connect(check_, &QPushButton::clicked, this, &TicketCheckWindow::checkTickets);
@@ -171,8 +174,11 @@ void TicketCheckWindow::addCurrentPicks() {
   if (picks.empty()) {
     main_.services().prompts->message(
         this,
-        QStringLiteral("There is no Quick Pick or Super Pick on the main window's "
-                       "screen. Draw one first, then send it here."),
+        main_.profile().isDigit()
+            ? QStringLiteral("There is no Quick Pick on the main window's "
+                             "screen. Draw one first, then send it here.")
+            : QStringLiteral("There is no Quick Pick or Super Pick on the main window's "
+                             "screen. Draw one first, then send it here."),
         title(), PromptIcon::Information);
     return;
   }
@@ -237,7 +243,13 @@ void TicketCheckWindow::showReport() {
   topTitle_->clear();
   if (!report_) return;
   const TicketTableView view = ticketTableView(main_.profile(), *report_);
-  summary_->setText(qs(ticketSummaryText(*report_)));
+  const StoreResult<bool> invented = main_.history().holdsInventedDrawings();
+  const bool synthetic = invented.ok() && invented.value();
+  summary_->setText((synthetic
+                         ? QStringLiteral("SYNTHETIC sample history (invented drawings, not real results): ")
+                         : QString()) +
+                    qs(ticketSummaryText(*report_)));
+  setWindowTitle(synthetic ? title() + syntheticTitleSuffix() : title());
   results_->setColumnCount(static_cast<int>(view.headers.size()));
   QStringList headers;
   for (const std::string& h : view.headers) headers << qs(h);

@@ -1,5 +1,6 @@
 #include "browse/widgets/correct_drawing_dialog.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,7 +34,11 @@ CorrectDrawingDialog::CorrectDrawingDialog(DialogHost& host, const HistoryStore&
   date_->setObjectName(QStringLiteral("dteDrawingDate"));
   date_->setCalendarPopup(true);
   date_->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-  date_->setMaximumDate(toQDate(host.services().clock->today()));
+  // No upper bound: a date after today is refused with the entry dialog's
+  // message rather than quietly shown as today.
+  connect(date_, &QDateEdit::editingFinished, this, &CorrectDrawingDialog::checkChosenDate);
+  if (QCalendarWidget* calendar = date_->calendarWidget())
+    connect(calendar, &QCalendarWidget::clicked, this, [this] { checkChosenDate(); });
   auto* dateRow = new QHBoxLayout();
   dateRow->addWidget(makeLabel(this, "lblDrawingDate", kDrawingDateLabel));
   dateRow->addWidget(date_);
@@ -99,6 +104,22 @@ CorrectDrawingDialog::CorrectDrawingDialog(DialogHost& host, const HistoryStore&
   showNewDrawing();
 }
 
+void CorrectDrawingDialog::showAlreadyStored(const DrawRecord& there) {
+  DialogMessage refusal = alreadyStoredMessage(host_.profile(), there);
+  const std::size_t added = refusal.text.find(kNothingAdded);
+  if (added != std::string::npos)
+    refusal.text.replace(added, std::string(kNothingAdded).size(), "Nothing was changed.");
+  showMessage(host_, this, refusal);
+}
+
+void CorrectDrawingDialog::checkChosenDate() {
+  const Date today = host_.services().clock->today();
+  const Date chosen = fromQDate(date_->date());
+  if (chosen <= today) return;
+  const DateVerdict verdict = checkEntryDate(host_.profile(), chosen, today);
+  if (!verdict.accepted) showMessage(host_, this, verdict.message);
+}
+
 std::vector<std::string> CorrectDrawingDialog::boxTexts() const {
   std::vector<std::string> texts;
   for (const BallBox* box : boxes_) texts.push_back(box->text().toStdString());
@@ -135,6 +156,15 @@ void CorrectDrawingDialog::saveClick() {
                 {"The drawing is unchanged: there is nothing to correct.", DialogIcon::Information});
     return;
   }
+  // Onto a date (digit games: and drawing) already stored: refused before
+  // the question, as the store would refuse it after.
+  if (verdict.record.gameDate != stored_.gameDate || instanceOf(verdict.record) != instanceOf(stored_)) {
+    const auto there = store_.findDrawing(verdict.record.gameDate, verdict.record.instance);
+    if (there.ok() && there.value()) {
+      showAlreadyStored(*there.value());
+      return;
+    }
+  }
   const QString title = toQString(profile.appTitle);
   if (!host_.services().prompts->question(
           this, toQString(correctionQuestion(profile, stored_, verdict.record)), title))
@@ -142,11 +172,7 @@ void CorrectDrawingDialog::saveClick() {
   const CorrectionOutcome outcome = correctDrawing(store_, stored_, verdict.record);
   if (!self) return;
   if (outcome.alreadyStored) {
-    DialogMessage refusal = alreadyStoredMessage(profile, *outcome.alreadyStored);
-    const std::size_t added = refusal.text.find(kNothingAdded);
-    if (added != std::string::npos)
-      refusal.text.replace(added, std::string(kNothingAdded).size(), "Nothing was changed.");
-    showMessage(host_, this, refusal);
+    showAlreadyStored(*outcome.alreadyStored);
     return;
   }
   if (!outcome.status) {

@@ -44,6 +44,9 @@ class CorrectDrawingDialog : public QDialog {
  private:
   std::vector<std::string> boxTexts() const;
   void showNewDrawing();
+  // A date after today, chosen in the calendar or typed: the entry dialog's refusal.
+  void checkChosenDate();
+  void showAlreadyStored(const DrawRecord& there);
 
   DialogHost& host_;
   const HistoryStore& store_;

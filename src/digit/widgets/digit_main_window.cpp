@@ -362,6 +362,10 @@ void DigitMainWindow::PastyearClick() {
     hideProgress();
   }
   showView(pastYearView(profile_, model_.pastYearList()));
+  // An empty list says why: the history ends before the past year began.
+  const std::string reason = pastYearEmptyReason(model_.stats(), model_.pastYearList().size());
+  if (!reason.empty()) games_->setText(text(reason));
+  games_->setToolTip(text(pastYearEmptyExplanation(model_.stats(), model_.pastYearList().size())));
   enableButton("History", true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 
 #include "exchange/widgets/export_dialog.h"
 #include "exchange/widgets/file_choice.h"
@@ -24,7 +25,13 @@ void installExchangeMenu(ProgramMainWindow& window) {
     auto* dialog =
         new ImportDialog(window.profile(), window.history().folder(), window.services(), *file, &window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &ImportDialog::historyImported, &window, [&window] { window.historyChanged(); });
+    QObject::connect(dialog, &ImportDialog::historyImported, &window, [&window] {
+      window.historyChanged();
+      // The figures follow the import at once instead of waiting for the next
+      // History press (which a running simulation or pick still holds back).
+      if (QPushButton* history = window.button(QStringLiteral("History")); history && history->isEnabled())
+        history->click();
+    });
     dialog->show();
   });
   QObject::connect(exportAction, &QAction::triggered, &window, [&window] {

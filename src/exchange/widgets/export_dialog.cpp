@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "exchange/history_exchange.h"
+#include "exchange/sample_import.h"
 #include "exchange/widgets/file_choice.h"
 
 namespace quinova {
@@ -67,8 +68,13 @@ ExportDialog::ExportDialog(const GameProfile& profile, std::filesystem::path fol
 }
 
 void ExportDialog::exportFile() {
-  const auto file = chooseFileToWrite(services_, this, QStringLiteral("Export to CSV"),
-                                      qs(profile_.programName) + QStringLiteral("-history.csv"));
+  // A sample's export says so in its suggested name and in the message.
+  const StoreResult<bool> invented = historyHoldsSample(HistoryStore(profile_, folder_));
+  const bool synthetic = invented.ok() && invented.value();
+  const auto file =
+      chooseFileToWrite(services_, this, QStringLiteral("Export to CSV"),
+                        qs(profile_.programName) + (synthetic ? QStringLiteral("-SYNTHETIC-sample.csv")
+                                                              : QStringLiteral("-history.csv")));
   if (!file) return;
   const auto date = [](const QDate& d) {
     return makeDate(d.year(), static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
@@ -82,9 +88,13 @@ void ExportDialog::exportFile() {
     services_.prompts->message(this, qs(status.message), qs(profile_.appTitle), PromptIcon::Critical);
     return;
   }
-  services_.prompts->message(this,
-                             QStringLiteral("%1 drawings were written to \"%2\".").arg(written).arg(*file),
-                             qs(profile_.appTitle), PromptIcon::Information);
+  services_.prompts->message(
+      this,
+      QStringLiteral("%1 drawings were written to \"%2\".").arg(written).arg(*file) +
+          (synthetic ? QStringLiteral(" The history holds the SYNTHETIC sample: these are "
+                                      "invented drawings, not real results.")
+                     : QString()),
+      qs(profile_.appTitle), PromptIcon::Information);
   emit exported(*file);
   accept();
 }

@@ -21,6 +21,7 @@
 #include "dialogs/entry_rules.h"
 #include "exchange/history_exchange.h"
 #include "exchange/row_reading.h"
+#include "exchange/sample_import.h"
 #include "exchange/widgets/background_task.h"
 #include "exchange/widgets/file_choice.h"
 #include "shell/suite_settings.h"
@@ -52,6 +53,7 @@ ImportDialog::ImportDialog(const GameProfile& profile, std::filesystem::path fol
   setWindowTitle(QStringLiteral("Import from CSV - ") + qs(profile_.appTitle));
   task_ = new BackgroundTask(this);
   buildControls();
+  offerRealHistory();
   loadFile();
 }
 
@@ -157,6 +159,23 @@ void ImportDialog::buildControls() {
   form->addRow(QStringLiteral("Only the dates:"), rangeRow);
   top->addLayout(form);
 
+  sampleNote_ = new QLabel(this);
+  sampleNote_->setObjectName(QStringLiteral("lblImportSample"));
+  sampleNote_->setWordWrap(true);
+  sampleNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  top->addWidget(sampleNote_);
+  startReal_ =
+      new QCheckBox(QStringLiteral("Start a real history (recommended); unticked, the drawings are added "
+                                   "into the sample"),
+                    this);
+  startReal_->setObjectName(QStringLiteral("chkImportStartReal"));
+  startReal_->setChecked(true);
+  connect(startReal_, &QCheckBox::toggled, this, [this] {
+    invalidateReport();
+    offerRealHistory();
+  });
+  top->addWidget(startReal_);
+
   problem_ = new QLabel(this);
   problem_->setObjectName(QStringLiteral("lblImportProblem"));
   problem_->setStyleSheet(QStringLiteral("color: #b00000;"));
@@ -228,6 +247,24 @@ void ImportDialog::fillColumnBox(QComboBox* box, bool withNone) {
     if (layout_.hasHeader) label += QStringLiteral(": ") + qs(std::string(trimmed(records_.front()[c])));
     box->addItem(label, static_cast<int>(c));
   }
+}
+
+void ImportDialog::offerRealHistory() {
+  const StoreResult<bool> sample = historyHoldsSample(HistoryStore(profile_, folder_));
+  sample_ = sample.ok() && sample.value();
+  sampleNote_->setVisible(sample_);
+  startReal_->setVisible(sample_);
+  if (sample_)
+    sampleNote_->setText(
+        startReal_->isChecked()
+            ? qs(sampleWouldBeSetAsideText(HistoryStore(profile_, folder_).sampleAsidePath()))
+            : QStringLiteral("The history holds the SYNTHETIC sample (invented drawings, not real "
+                             "results). The drawings will be added into it, and it stays marked "
+                             "SYNTHETIC while any invented drawing remains."));
+}
+
+bool ImportDialog::startsRealHistory() const {
+  return sample_ && startReal_->isChecked();
 }
 
 void ImportDialog::loadFile() {
@@ -342,11 +379,14 @@ void ImportDialog::refreshPreview() {
       };
       put(QString::number(r + 1));
       const bool drawing = d.kind == RowDrawing::Kind::Drawing;
-      put(drawing ? qs(isoDateText(d.record.gameDate)) : QString());
-      if (profile_.isDigit()) put(drawing ? qs(d.record.instance) : QString());
-      put(drawing ? qs(drawingText(profile_, d.record)) : QString());
+      // A row that gives no drawing shows what it holds, as in the file.
+      const RowCells cells = drawing ? RowCells{} : rowCells(profile_, layout_, records_[r]);
+      put(drawing ? qs(isoDateText(d.record.gameDate)) : qs(cells.date));
+      if (profile_.isDigit()) put(drawing ? qs(d.record.instance) : qs(cells.drawing));
+      put(drawing ? qs(drawingText(profile_, d.record)) : qs(cells.numbers));
       put(d.kind == RowDrawing::Kind::Refused        ? QStringLiteral("refused: ") + qs(d.reason)
           : d.kind == RowDrawing::Kind::OutsideDates ? QStringLiteral("outside the chosen dates")
+          : d.kind == RowDrawing::Kind::NoNumbers    ? QStringLiteral("no numbers: no drawing")
                                                      : QString());
     }
   }
@@ -387,10 +427,12 @@ void ImportDialog::check() {
   const std::filesystem::path file = file_.toStdString();
   const ImportLayout layout = layout_;
   const Date today = services_.clock->today();
+  const bool startReal = startsRealHistory();
   task_->start(
       [=](const BackgroundTask::Progress& progress) {
         const HistoryStore store(*profile, folder);
-        return planImport(store, file, layout, today, *plan, progress);
+        return startReal ? planImportBesideSample(store, file, layout, today, *plan, progress)
+                         : planImport(store, file, layout, today, *plan, progress);
       },
       [this](const StoreStatus& status) {
         setBusy(false);
@@ -402,7 +444,14 @@ void ImportDialog::check() {
           return;
         }
         progress_->setValue(1000);
-        report_->setPlainText(qs(reportText(plan_->report(), false)));
+        QString lead;
+        if (startsRealHistory())
+          lead = qs(sampleWouldBeSetAsideText(HistoryStore(profile_, folder_).sampleAsidePath())) +
+                 QStringLiteral("\n\n");
+        else if (sample_)
+          lead =
+              QStringLiteral("The drawings will be added into the SYNTHETIC sample history, as chosen.\n\n");
+        report_->setPlainText(lead + qs(reportText(plan_->report(), false)));
         importButton_->setEnabled(plan_->report().toAdd > 0);
         saveReportButton_->setEnabled(true);
         importButton_->setDefault(plan_->report().toAdd > 0);
@@ -417,29 +466,49 @@ void ImportDialog::runImport() {
   ImportPlan* plan = plan_.get();
   const auto profile = &profile_;
   const auto folder = folder_;
+  // The sample is set aside just before the write, and only when there is
+  // something to write.
+  const bool startReal = startsRealHistory();
+  const std::filesystem::path aside =
+      startReal ? HistoryStore(profile_, folder_).sampleAsidePath() : std::filesystem::path();
+  auto setAside = std::make_shared<bool>(false);
   task_->start(
       [=](const BackgroundTask::Progress& progress) {
         HistoryStore store(*profile, folder);
+        if (startReal) {
+          const StoreStatus status = store.setSampleAside(aside);
+          if (!status) return status;
+          *setAside = true;
+        }
         return writeImport(store, *plan, progress);
       },
-      [this](const StoreStatus& status) {
+      [this, aside, setAside](const StoreStatus& status) {
+        const std::string asideText = *setAside ? "\n\n" + sampleSetAsideText(aside) : std::string();
+        if (*setAside) {
+          sample_ = false;
+          sampleNote_->hide();
+          startReal_->hide();
+          emit historyImported();
+        }
         setBusy(false);
         progressLabel_->setText(QString());
         if (!status) {
           saveReportButton_->setEnabled(true);
           importButton_->setEnabled(true);
-          message(appendFailedMessage(status).text, PromptIcon::Critical);
+          message(appendFailedMessage(status).text + asideText, PromptIcon::Critical);
           emit importFinished();
           return;
         }
         progress_->setValue(1000);
         const std::int64_t added = plan_->report().toAdd;
-        report_->setPlainText(qs(reportText(plan_->report(), true)));
+        report_->setPlainText(
+            (asideText.empty() ? QString() : qs(asideText.substr(2)) + QStringLiteral("\n\n")) +
+            qs(reportText(plan_->report(), true)));
         saveReportButton_->setEnabled(true);
         rememberLayout();
-        emit historyImported();
+        if (!*setAside) emit historyImported();
         message(std::to_string(added) + (added == 1 ? " drawing was" : " drawings were") +
-                    " added to the history.",
+                    " added to the history." + asideText,
                 PromptIcon::Information);
         emit importFinished();
       });

@@ -68,6 +68,8 @@ class ImportDialog final : public QDialog {
   void message(const std::string& text, PromptIcon icon);
   QComboBox* columnBox(const char* name, bool withNone);
   void fillColumnBox(QComboBox* box, bool withNone);
+  void offerRealHistory();
+  bool startsRealHistory() const;
   void rememberLayout() const;
   std::optional<ImportLayout> rememberedLayout() const;
 
@@ -96,6 +98,10 @@ class ImportDialog final : public QDialog {
   QDateEdit* from_ = nullptr;
   QCheckBox* useTo_ = nullptr;
   QDateEdit* to_ = nullptr;
+  // The history holds the synthetic sample: the offer to start a real one.
+  bool sample_ = false;
+  QCheckBox* startReal_ = nullptr;
+  QLabel* sampleNote_ = nullptr;
   QLabel* problem_ = nullptr;
   QTableWidget* preview_ = nullptr;
   QPlainTextEdit* report_ = nullptr;
