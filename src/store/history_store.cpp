@@ -1,11 +1,15 @@
 #include "store/history_store.h"
 
+#include "store/private/fault_points.h"
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -211,27 +215,32 @@ StoreStatus HistoryStore::createEmpty() {
   const auto exists = [&] {
     return StoreStatus::failure(StoreErrorKind::Io, "The history file " + quoted(databasePath()) + " already exists.");
   };
+  const auto cannotCreate = [&](const std::string& detail) {
+    return StoreStatus::failure(StoreErrorKind::ReadOnly,
+                                "A new history file " + quoted(file) + " could not be created (" + detail + ").");
+  };
   if (databaseExists()) return exists();
-  // The file is made exclusively: when another program made it first, this
-  // call fails and leaves that file alone. From here on the file is ours, and
-  // only ours is removed on a failure.
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == EEXIST) return exists();
-    return StoreStatus::failure(StoreErrorKind::ReadOnly, "A new history file " + quoted(file) +
-                                                              " could not be created (" +
-                                                              std::strerror(error) + ").");
-  }
+  // The history is made whole under a name of its own in the same folder and
+  // then linked into place, which fails when another program made the file
+  // first. A kill at any step leaves either no history or a whole one, never
+  // an empty file that every later start would refuse.
+  std::string pattern = (folder_ / ("." + profile_.databaseFile + ".new-XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return cannotCreate(std::strerror(errno));
   ::close(fd);
+  const fs::path temporary = pattern;
+  fs::path temporaryJournal = temporary;
+  temporaryJournal += "-journal";
+  store_faults::reach(store_faults::CreationStep::FileMade);
   const auto failed = [&](SqliteDatabase& db, const std::string& detail) {
     db.close();
-    fs::remove(file, ec);
+    fs::remove(temporary, ec);
+    fs::remove(temporaryJournal, ec);
     return StoreStatus::failure(StoreErrorKind::Io, "A new history file " + quoted(file) +
                                                         " could not be created (" + detail + ").");
   };
   SqliteDatabase db;
-  int rc = db.open(file, SqliteDatabase::Mode::ReadWrite);
+  int rc = db.open(temporary, SqliteDatabase::Mode::ReadWrite);
   if (rc != SQLITE_OK) return failed(db, sqlite3_errstr(rc));
   rc = db.exec("BEGIN IMMEDIATE;" + schemaSql());
   if (rc == SQLITE_OK) {
@@ -241,6 +250,16 @@ StoreStatus HistoryStore::createEmpty() {
   }
   if (rc == SQLITE_OK) rc = db.exec("COMMIT");
   if (rc != SQLITE_OK) return failed(db, db.errorMessage());
+  db.close();
+  if (::chmod(temporary.c_str(), 0644) != 0) return failed(db, std::strerror(errno));
+  store_faults::reach(store_faults::CreationStep::SchemaWritten);
+  if (::link(temporary.c_str(), file.c_str()) != 0) {
+    const int error = errno;
+    fs::remove(temporary, ec);
+    if (error == EEXIST) return exists();
+    return cannotCreate(std::strerror(error));
+  }
+  fs::remove(temporary, ec);
   return StoreStatus::success();
 }
 

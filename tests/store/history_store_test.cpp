@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <atomic>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include "store/history_store.h"
 #include "core/synthetic_history.h"
 #include "store/sample_history_file.h"
+#include "store/private/fault_points.h"
 #include "support/temp_folder.h"
 
 namespace quinova {
@@ -291,6 +295,47 @@ TEST(HistoryStore, TwoProgramsCreatingAtOnceLeaveOneWholeHistory) {
     EXPECT_TRUE(walk(store).empty());
   }
 }
+
+class CreationKilled : public ::testing::TestWithParam<store_faults::CreationStep> {};
+
+TEST_P(CreationKilled, LeavesNoHistoryOrAWholeOne) {
+  // A program killed while it makes a new history must not leave a file that
+  // every later start refuses: the history either does not exist or opens.
+  const GameProfile& p = profileFor(GameId::Tetravix);
+  TempFolder folder;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    store_faults::onCreationStep = [](store_faults::CreationStep step) {
+      if (step == GetParam()) ::raise(SIGKILL);
+    };
+    HistoryStore store(p, folder.path());
+    store.createEmpty();
+    ::_exit(0);
+  }
+  int wstatus = 0;
+  ASSERT_EQ(::waitpid(child, &wstatus, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(wstatus)) << "the fault point was not reached";
+  HistoryStore store(p, folder.path());
+  if (store.databaseExists()) {
+    const StoreStatus open = store.openReadView();
+    EXPECT_TRUE(open.ok()) << open.message;
+  } else {
+    const StoreStatus created = store.createEmpty();
+    EXPECT_TRUE(created.ok()) << created.message;
+  }
+  ASSERT_TRUE(store.openReadView().ok());
+  EXPECT_TRUE(walk(store).empty());
+  ASSERT_TRUE(store.append(digitRow(makeDate(2024, 6, 3), {1, 2, 3, 4}, false)).ok());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, CreationKilled,
+                         ::testing::Values(store_faults::CreationStep::FileMade,
+                                           store_faults::CreationStep::SchemaWritten),
+                         [](const auto& info) {
+                           return info.param == store_faults::CreationStep::FileMade ? "FileMade"
+                                                                                      : "SchemaWritten";
+                         });
 
 }  // namespace
 }  // namespace quinova
