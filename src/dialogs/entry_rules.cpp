@@ -138,8 +138,9 @@ DialogMessage alreadyStoredMessage(const GameProfile& profile, const DrawRecord&
 }
 
 DialogMessage appendFailedMessage(const StoreStatus& status) {
-  // A failed backup already says that nothing was added.
-  if (status.kind == StoreErrorKind::BackupFailed) return {status.message, DialogIcon::Critical};
+  // A failed backup stops the append before it starts: said on its line.
+  if (status.kind == StoreErrorKind::BackupFailed)
+    return {status.message + " Nothing was added to the history.", DialogIcon::Critical};
   return {status.message + kLineBreak + kNothingAdded, DialogIcon::Critical};
 }
 

@@ -11,6 +11,7 @@
 
 #include "shell/about_window.h"
 #include "shell/artwork.h"
+#include "shell/history_opening.h"
 #include "shell/launches.h"
 #include "shell/report_printer.h"
 #include "shell/window_closing.h"
@@ -211,6 +212,20 @@ void ProgramMainWindow::showStartFailure() {
 
 void ProgramMainWindow::showCapMessage() {
   message(simulatorDesign_.capMessage, PromptIcon::None);
+}
+
+DrawingCursor& ProgramMainWindow::historyCursor() {
+  return historyStore();
+}
+
+DrawingCursor* ProgramMainWindow::openHistoryCursor(QWidget* parent, const QString& title) {
+  HistoryStore& store = historyStore();
+  if (!openHistoryReadView(store, *services_->prompts, parent, title).ok()) return nullptr;
+  return &store;
+}
+
+std::filesystem::path ProgramMainWindow::historyFolder() {
+  return historyStore().folder();
 }
 
 }  // namespace quinova

@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -123,18 +125,32 @@ int importCommand(const Arguments& args) {
   const ImportReport& report = plan.report();
   const bool refused = report.refusedRows() > 0;
   const bool write = !options.flag("dry-run") && !(refused && options.flag("strict"));
+  // The report file is opened before anything is written, so that a report
+  // that cannot be saved at all stops the import before it starts.
+  const std::optional<std::string> reportFile = options.value("report");
+  std::ofstream reportOut;
+  if (reportFile) {
+    reportOut.open(*reportFile, std::ios::binary | std::ios::trunc);
+    if (!reportOut)
+      return fail("The report could not be saved to \"" + *reportFile + "\" (" + std::strerror(errno) +
+                  "). Nothing was imported.");
+  }
   if (write) {
     status = writeImport(store, plan);
-    if (!status) return fail(status.message);
+    if (!status) return fail(status.message, exitCodeFor(status));
   }
   std::string text = reportText(report, write);
   if (refused && options.flag("strict") && !options.flag("dry-run"))
     text += "\nNothing was imported: rows were refused and --strict is set.\n";
   std::fputs(text.c_str(), stdout);
-  if (auto reportFile = options.value("report")) {
-    std::ofstream out(*reportFile, std::ios::binary);
-    out << text;
-    if (!out) return fail("The report could not be saved to \"" + *reportFile + "\".");
+  std::fflush(stdout);
+  if (reportFile) {
+    reportOut << text;
+    reportOut.close();
+    if (!reportOut)
+      return fail(std::string(write ? "The import was done" : "The check was done") +
+                      ", but the report could not be saved to \"" + *reportFile + "\"; it is shown above.",
+                  kExitReportNotSaved);
   }
   return refused ? kExitRefused : kExitDone;
 }

@@ -14,6 +14,7 @@
 
 #include "analysis/fairness_test.h"
 #include "analysis/frequency_tally.h"
+#include "core/drawing_cursor.h"
 #include "core/game_profile.h"
 #include "core/report_layout.h"
 #include "shell/report_printer.h"
@@ -42,7 +43,10 @@ class AnalysisWindow final : public QWidget {
   Q_OBJECT
  public:
   // `print` hands a report to the program's printer.
-  AnalysisWindow(const GameProfile& profile, std::filesystem::path historyFolder, Prompts& prompts,
+  // `history`: the program's read view, walked on each count; files are
+  // suggested in `historyFolder`.
+  AnalysisWindow(const GameProfile& profile, DrawingCursor& history, std::filesystem::path historyFolder,
+                 Prompts& prompts,
                  std::function<PrintOutcome(QWidget*, const Report&)> print, QWidget* parent = nullptr);
   ~AnalysisWindow() override;
 
@@ -79,6 +83,7 @@ class AnalysisWindow final : public QWidget {
   void message(const QString& text, bool failure);
 
   const GameProfile& profile_;
+  DrawingCursor& history_;
   std::filesystem::path folder_;
   Prompts& prompts_;
   std::function<PrintOutcome(QWidget*, const Report&)> print_;

@@ -19,9 +19,7 @@
 
 #include "analysis/ticket_parse.h"
 #include "analysis/ticket_view.h"
-#include "shell/history_opening.h"
 #include "shell/program_main_window.h"
-#include "store/history_store.h"
 
 namespace quinova {
 
@@ -210,13 +208,13 @@ void TicketCheckWindow::checkTickets() {
       return;
     }
   }
-  HistoryStore& store = main_.history();
-  if (!openHistoryReadView(store, *main_.services().prompts, this, title()).ok()) return;
+  DrawingCursor* history = main_.openHistoryCursor(this, title());
+  if (!history) return;
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   summary_->setText(QStringLiteral("Checking..."));
   summary_->repaint();
-  TicketCheckReport report = quinova::checkTickets(profile, parsed.tickets, store, range);
+  TicketCheckReport report = quinova::checkTickets(profile, parsed.tickets, *history, range);
   QApplication::restoreOverrideCursor();
   if (!report.status.ok()) {
     main_.services().prompts->message(this, qs(report.status.message), title(), PromptIcon::Exclamation);

@@ -150,7 +150,7 @@ void CorrectDrawingDialog::saveClick() {
     return;
   }
   if (!outcome.status) {
-    showMessage(host_, this, {changeFailedText(outcome.status.message), DialogIcon::Critical});
+    showMessage(host_, this, {changeFailedText(outcome.status, EditAction::Correct), DialogIcon::Critical});
     return;
   }
   host_.markHistoryStale();
