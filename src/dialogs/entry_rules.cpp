@@ -130,10 +130,15 @@ std::string drawingText(const GameProfile& profile, const DrawRecord& record) {
 }
 
 DialogMessage alreadyStoredMessage(const GameProfile& profile, const DrawRecord& stored) {
+  return alreadyStoredMessage(profile, stored, kNothingAdded);
+}
+
+DialogMessage alreadyStoredMessage(const GameProfile& profile, const DrawRecord& stored,
+                                   const std::string& notDone) {
   const std::string which =
       profile.isDigit() ? "The " + stored.instance + " drawing" : std::string("The drawing");
   return {which + " for " + dateText(stored.gameDate) +
-              " is already in the history: " + drawingText(profile, stored) + kLineBreak + kNothingAdded,
+              " is already in the history: " + drawingText(profile, stored) + kLineBreak + notDone,
           DialogIcon::Exclamation};
 }
 

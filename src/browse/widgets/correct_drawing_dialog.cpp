@@ -142,11 +142,7 @@ void CorrectDrawingDialog::saveClick() {
   const CorrectionOutcome outcome = correctDrawing(store_, stored_, verdict.record);
   if (!self) return;
   if (outcome.alreadyStored) {
-    DialogMessage refusal = alreadyStoredMessage(profile, *outcome.alreadyStored);
-    const std::size_t added = refusal.text.find(kNothingAdded);
-    if (added != std::string::npos)
-      refusal.text.replace(added, std::string(kNothingAdded).size(), "Nothing was changed.");
-    showMessage(host_, this, refusal);
+    showMessage(host_, this, alreadyStoredMessage(profile, *outcome.alreadyStored, "Nothing was changed."));
     return;
   }
   if (!outcome.status) {
