@@ -130,16 +130,22 @@ std::string drawingText(const GameProfile& profile, const DrawRecord& record) {
 }
 
 DialogMessage alreadyStoredMessage(const GameProfile& profile, const DrawRecord& stored) {
+  return alreadyStoredMessage(profile, stored, kNothingAdded);
+}
+
+DialogMessage alreadyStoredMessage(const GameProfile& profile, const DrawRecord& stored,
+                                   const std::string& notDone) {
   const std::string which =
       profile.isDigit() ? "The " + stored.instance + " drawing" : std::string("The drawing");
   return {which + " for " + dateText(stored.gameDate) +
-              " is already in the history: " + drawingText(profile, stored) + kLineBreak + kNothingAdded,
+              " is already in the history: " + drawingText(profile, stored) + kLineBreak + notDone,
           DialogIcon::Exclamation};
 }
 
 DialogMessage appendFailedMessage(const StoreStatus& status) {
-  // A failed backup already says that nothing was added.
-  if (status.kind == StoreErrorKind::BackupFailed) return {status.message, DialogIcon::Critical};
+  // A failed backup stops the append before it starts: said on its line.
+  if (status.kind == StoreErrorKind::BackupFailed)
+    return {status.message + " Nothing was added to the history.", DialogIcon::Critical};
   return {status.message + kLineBreak + kNothingAdded, DialogIcon::Critical};
 }
 

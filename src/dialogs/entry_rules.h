@@ -56,6 +56,9 @@ std::string drawingText(const GameProfile& profile, const DrawRecord& record);
 // The refusal of a second drawing for a date (digit games: date and drawing)
 // that the history already holds; it shows the stored one.
 DialogMessage alreadyStoredMessage(const GameProfile& profile, const DrawRecord& stored);
+// The same, ending with what was not done in place of "Nothing was added.".
+DialogMessage alreadyStoredMessage(const GameProfile& profile, const DrawRecord& stored,
+                                   const std::string& notDone);
 
 // A backup, open, lock or write that failed: the store's message names the
 // file and the reason.

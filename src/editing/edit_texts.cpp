@@ -67,9 +67,25 @@ std::string correctionQuestion(const GameProfile& profile, const DrawRecord& sto
          "The history as it stands is copied to the backup first.";
 }
 
-std::string changeFailedText(const std::string& storeMessage) {
-  if (storeMessage.find("Nothing was") != std::string::npos) return storeMessage;
-  return storeMessage + kBreak + "Nothing was changed.";
+std::string changeFailedText(const Outcome& failure, EditAction action) {
+  std::string notDone;
+  switch (action) {
+    case EditAction::Correct:
+      notDone = "Nothing was changed.";
+      break;
+    case EditAction::Delete:
+      notDone = "Nothing was deleted.";
+      break;
+    case EditAction::Restore:
+      notDone = "The backup was not put back; nothing was changed.";
+      break;
+    case EditAction::UndoRestore:
+      notDone = "The last restore was not undone; nothing was changed.";
+      break;
+  }
+  // A failed backup stops the change before it starts: said on its line.
+  if (failure.kind == ErrorKind::BackupFailed) return failure.message + " " + notDone;
+  return failure.message + kBreak + notDone;
 }
 
 std::vector<std::string> copySummaryLines(const GameProfile& profile, const HistoryCopySummary& summary,

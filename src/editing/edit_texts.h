@@ -9,6 +9,7 @@
 
 #include "core/draw_record.h"
 #include "core/game_profile.h"
+#include "core/outcome.h"
 #include "store/history_editing.h"
 
 namespace quinova {
@@ -30,8 +31,12 @@ std::string deletedText(std::size_t count);
 // The question before a correction: the old and the new drawing together.
 std::string correctionQuestion(const GameProfile& profile, const DrawRecord& stored,
                                const DrawRecord& corrected);
-// A change that could not be made; the store's message names the file.
-std::string changeFailedText(const std::string& storeMessage);
+// The changes of browsing and restoring, for the sentence saying what was
+// not done when one fails.
+enum class EditAction { Correct, Delete, Restore, UndoRestore };
+// A change that could not be made: what failed (the store's message, which
+// names the file), then what was therefore not done.
+std::string changeFailedText(const Outcome& failure, EditAction action);
 
 // What a copy of the history holds and what putting it back would do.
 // `backup` tells the change backup from the copy a restore kept.

@@ -1,6 +1,6 @@
 #include "exchange/history_exchange.h"
 
-#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -13,7 +13,6 @@ namespace {
 std::string quoted(const fs::path& file) {
   return "\"" + file.string() + "\"";
 }
-constexpr std::size_t kBatch = 8192;
 
 }  // namespace
 
@@ -21,7 +20,7 @@ StoreStatus planImport(const HistoryStore& store, const fs::path& file, const Im
                        Date today, ImportPlan& plan, const ImportPlan::Progress& progress) {
   std::string error;
   if (!plan.read(store.profile(), file, layout, today, progress, error))
-    return StoreStatus::failure(StoreErrorKind::Io, error);
+    return Outcome::failure(ErrorKind::Unreadable, error);
   std::vector<CompactDrawing> stored;
   if (const auto span = plan.dateSpan(); span && store.databaseExists()) {
     const StoreStatus status = store.forEachDrawing(span->first, span->second, [&](const DrawRecord& record) {
@@ -34,49 +33,12 @@ StoreStatus planImport(const HistoryStore& store, const fs::path& file, const Im
 }
 
 StoreStatus writeImport(HistoryStore& store, const ImportPlan& plan, const ImportPlan::Progress& progress) {
-  const std::vector<CompactDrawing>& drawings = plan.toAdd();
-  if (drawings.empty()) return StoreStatus::success();
-  if (!store.databaseExists()) {
-    const StoreStatus created = store.createEmpty();
-    if (!created) return created;
-  }
-  const GameProfile& profile = store.profile();
-  const auto total = static_cast<std::int64_t>(drawings.size());
-  return store.change(HistoryStore::ChangeBackup::Always, false, [&](SqliteDatabase& db) {
-    // Under the write lock: a drawing stored since the report was made would
-    // be doubled; the import is refused instead.
-    std::vector<std::int64_t> storedKeys;
-    const Date first{std::chrono::days{drawings.front().day}};
-    const Date last{std::chrono::days{drawings.back().day}};
-    StoreStatus status = store.forEachDrawingIn(db, first, last, [&](const DrawRecord& record) {
-      storedKeys.push_back(compactDrawing(profile, record).key());
-    });
-    if (!status) return status;
-    std::sort(storedKeys.begin(), storedKeys.end());
-    for (const CompactDrawing& d : drawings)
-      if (std::binary_search(storedKeys.begin(), storedKeys.end(), d.key()))
-        return StoreStatus::failure(StoreErrorKind::Io,
-                                    "The history file " + quoted(store.databasePath()) +
-                                        " changed while the import was being checked. Nothing was imported; "
-                                        "run the import again.");
-    const StoreResult<bool> inOrder =
-        store.appendKeepsDateOrder(db, expandDrawing(profile, drawings.front()));
-    if (!inOrder.ok()) return inOrder.status();
-
-    std::vector<DrawRecord> batch;
-    batch.reserve(kBatch);
-    for (std::size_t i = 0; i < drawings.size(); i += kBatch) {
-      batch.clear();
-      for (std::size_t k = i; k < std::min(drawings.size(), i + kBatch); ++k)
-        batch.push_back(expandDrawing(profile, drawings[k]));
-      status = store.insertInto(db, batch);
-      if (!status) return status;
-      if (progress) progress(static_cast<std::int64_t>(i + batch.size()), total);
-    }
-    // Rows older than the last stored one: the whole table goes into date order.
-    if (!inOrder.value()) return store.storeInDateOrder(db);
-    return StoreStatus::success();
-  });
+  const StoreStatus status = store.importDrawings(plan.toAdd(), progress);
+  if (status) return status;
+  // The store says what failed; what that means for the import is said here.
+  const char* notDone = status.kind == ErrorKind::Conflict ? "Nothing was imported; run the import again."
+                                                           : "Nothing was imported.";
+  return Outcome::failure(status.kind, status.message + " " + notDone);
 }
 
 std::string exportHeader(const GameProfile& profile) {
@@ -103,9 +65,8 @@ StoreStatus exportHistory(const HistoryStore& store, const fs::path& file, std::
   partial += ".partial";
   std::FILE* out = std::fopen(partial.c_str(), "wb");
   if (!out)
-    return StoreStatus::failure(
-        StoreErrorKind::ReadOnly,
-        "The file " + quoted(file) + " could not be written (" + std::strerror(errno) + ").");
+    return Outcome::failure(ErrorKind::WriteFailed, "The file " + quoted(file) + " could not be written (" +
+                                                        std::strerror(errno) + ").");
   const GameProfile& profile = store.profile();
   std::int64_t count = 0;
   bool ok = std::fprintf(out, "%s\n", exportHeader(profile).c_str()) > 0;
@@ -116,13 +77,13 @@ StoreStatus exportHistory(const HistoryStore& store, const fs::path& file, std::
   ok = std::fclose(out) == 0 && ok;
   std::error_code ec;
   if (status && !ok)
-    status = StoreStatus::failure(StoreErrorKind::Io, "The file " + quoted(file) + " could not be written (" +
+    status = Outcome::failure(ErrorKind::WriteFailed, "The file " + quoted(file) + " could not be written (" +
                                                           std::strerror(errno) + ").");
   if (status) {
     fs::rename(partial, file, ec);
     if (ec)
-      status = StoreStatus::failure(
-          StoreErrorKind::Io, "The file " + quoted(file) + " could not be written (" + ec.message() + ").");
+      status = Outcome::failure(ErrorKind::WriteFailed,
+                                "The file " + quoted(file) + " could not be written (" + ec.message() + ").");
   }
   if (!status) {
     fs::remove(partial, ec);

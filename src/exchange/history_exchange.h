@@ -16,16 +16,17 @@ namespace quinova {
 
 // Reads and checks the file, then compares it with the stored drawings of
 // its dates (none when the history file does not exist yet). A file that
-// cannot be read comes back as an Io failure naming it.
+// cannot be read comes back as an Unreadable failure naming it.
 StoreStatus planImport(const HistoryStore& store, const std::filesystem::path& file,
                        const ImportLayout& layout, Date today, ImportPlan& plan,
                        const ImportPlan::Progress& progress = {});
 
-// Writes the plan's drawings: a history file is created when there is none;
-// then through HistoryStore::change, the backup first, every drawing in one
+// Writes the plan's drawings through HistoryStore::importDrawings: a history
+// file is created when there is none, the backup first, every drawing in one
 // transaction, the table left in date order. When the history gained any of
-// these drawings since the plan was made, nothing is written. Nothing to add
-// writes nothing.
+// these drawings since the plan was made, nothing is written (kind
+// Conflict). Nothing to add writes nothing. A failure's message ends with
+// what was not done.
 StoreStatus writeImport(HistoryStore& store, const ImportPlan& plan,
                         const ImportPlan::Progress& progress = {});
 

@@ -16,27 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "core/compact_drawing.h"
 #include "core/draw_record.h"
 #include "core/game_profile.h"
 #include "exchange/import_layout.h"
 
 namespace quinova {
-
-// A drawing in 16 bytes: the key (day and drawing of the day), its numbers
-// and the line it was read from.
-struct CompactDrawing {
-  static constexpr std::uint64_t kEveningBit = std::uint64_t{1} << 63;
-
-  std::int32_t day = 0;       // days since 1970-01-01
-  std::uint32_t line = 0;     // line in the file; 0 for a stored drawing
-  std::uint64_t numbers = 0;  // six bits per number, the extra ball last; kEveningBit
-
-  bool evening() const { return (numbers & kEveningBit) != 0; }
-  std::int64_t key() const { return std::int64_t{day} * 2 + (evening() ? 1 : 0); }
-};
-
-CompactDrawing compactDrawing(const GameProfile& profile, const DrawRecord& record);
-DrawRecord expandDrawing(const GameProfile& profile, const CompactDrawing& drawing);
 
 struct RefusedRow {
   std::int64_t line = 0;

@@ -280,4 +280,18 @@ void ProgramMainWindow::showCapMessage() {
   message(simulatorDesign_.capMessage, PromptIcon::None);
 }
 
+DrawingCursor& ProgramMainWindow::historyCursor() {
+  return historyStore();
+}
+
+DrawingCursor* ProgramMainWindow::openHistoryCursor(QWidget* parent, const QString& title) {
+  HistoryStore& store = historyStore();
+  if (!openHistoryReadView(store, *services_->prompts, parent, title).ok()) return nullptr;
+  return &store;
+}
+
+std::filesystem::path ProgramMainWindow::historyFolder() {
+  return historyStore().folder();
+}
+
 }  // namespace quinova

@@ -15,12 +15,14 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/draw_record.h"
+#include "core/drawing_cursor.h"
 #include "core/game_profile.h"
 #include "core/simulation_controller.h"
 #include "dialogs/widgets/dialog_host.h"
@@ -81,6 +83,13 @@ class ProgramMainWindow : public QMainWindow, public DialogHost, protected Contr
   // every change and display of the history.
   void refreshHistoryMark();
   bool showsSyntheticMark() const { return syntheticMark_; }
+  // The windows that count or check over the history read it through the
+  // window's read view: as it stands (requery() opens it), or opened as the
+  // History press opens it, a missing history created after a question
+  // (nullptr when it stays closed; the message has been shown).
+  DrawingCursor& historyCursor();
+  DrawingCursor* openHistoryCursor(QWidget* parent, const QString& title);
+  std::filesystem::path historyFolder();
   // The Quick Pick / Super Pick on screen, one ticket per line as the ticket
   // checker reads them ("5 12 23 34 45 ZB 12", "0712"); empty when the
   // window shows no finished pick.

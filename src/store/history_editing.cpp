@@ -1,15 +1,16 @@
 #include "store/history_editing.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <map>
 #include <system_error>
 #include <tuple>
 
+#include "store/private/store_access.h"
+
 namespace quinova {
 
 namespace fs = std::filesystem;
+using namespace store_detail;
 
 namespace {
 
@@ -46,53 +47,26 @@ std::string whichDrawing(const GameProfile& profile, const DrawRecord& record) {
   return "the drawing of " + dateText(record.gameDate);
 }
 
-// Every column of the drawing, as bound values ?1 ..
-std::string contentClause(const GameProfile& profile) {
-  std::string where = "GameDate = ?1";
-  int index = 1;
-  const auto add = [&](const std::string& column) {
-    where += " AND " + column + " = ?" + std::to_string(++index);
-  };
-  for (int c = 1; c <= profile.storedBallCount(); ++c) add(ballColumn(c));
-  if (profile.hasSeparateExtraBall()) add(profile.extraBallColumn);
-  if (profile.isDigit()) {
-    add("StrNum");
-    add("Instance");
-  }
-  return where;
-}
-
-void bindContent(SqliteStatement& stmt, const GameProfile& profile, const DrawRecord& record) {
-  int index = 1;
-  stmt.bind(index++, isoDateText(record.gameDate));
-  for (int c = 1; c <= profile.storedBallCount(); ++c) stmt.bind(index++, record.ball(c));
-  if (profile.hasSeparateExtraBall()) stmt.bind(index++, record.zentaraBall);
-  if (profile.isDigit()) {
-    stmt.bind(index++, record.strNum);
-    stmt.bind(index++, record.instance);
-  }
-}
-
 // The rowid of the first stored row holding exactly `record`; 0 when none.
 StoreResult<std::int64_t> storedRowId(const HistoryStore& store, const SqliteDatabase& db,
                                       const DrawRecord& record) {
-  SqliteStatement find = db.prepare("SELECT rowid FROM GameData WHERE " + contentClause(store.profile()) +
-                                    " ORDER BY rowid LIMIT 1");
-  if (!find.valid()) return store.errorFor(find.prepareCode(), db, "read");
-  bindContent(find, store.profile(), record);
+  const DrawingRows rows(store.profile());
+  SqliteStatement find =
+      db.prepare("SELECT rowid FROM GameData WHERE " + rows.sameContent(1) + " ORDER BY rowid LIMIT 1");
+  if (!find.valid()) return errorFor(store, find.prepareCode(), db, "read");
+  rows.bind(find, record);
   const int rc = find.step();
   if (rc == SQLITE_DONE) return std::int64_t{0};
-  if (rc != SQLITE_ROW) return store.errorFor(rc, db, "read");
-  return static_cast<std::int64_t>(sqlite3_column_int64(find.handle(), 0));
+  if (rc != SQLITE_ROW) return errorFor(store, rc, db, "read");
+  return find.columnInt64(0);
 }
 
 StoreStatus noLongerStored(const HistoryStore& store, const DrawRecord& record) {
   std::string which = whichDrawing(store.profile(), record);
   which[0] = 'T';
-  return StoreStatus::failure(StoreErrorKind::Io, which + " is no longer in the history file " +
-                                                      quoted(store.databasePath()) +
-                                                      " as shown (another program may have changed it). "
-                                                      "Nothing was changed.");
+  return Outcome::failure(ErrorKind::Conflict, which + " is no longer in the history file " +
+                                                   quoted(store.databasePath()) +
+                                                   " as shown (another program may have changed it).");
 }
 
 // A row other than `exceptRowId` that holds the date (digit games: date and
@@ -100,18 +74,19 @@ StoreStatus noLongerStored(const HistoryStore& store, const DrawRecord& record) 
 StoreResult<std::optional<DrawRecord>> otherDrawingOnKey(const HistoryStore& store, const SqliteDatabase& db,
                                                          const DrawRecord& record, std::int64_t exceptRowId) {
   const GameProfile& profile = store.profile();
-  std::string sql = "SELECT " + store.drawingColumns() + " FROM GameData WHERE GameDate = ?1 AND rowid <> ?2";
+  const DrawingRows rows(profile);
+  std::string sql = "SELECT " + rows.columnList() + " FROM GameData WHERE GameDate = ?1 AND rowid <> ?2";
   if (profile.isDigit()) sql += " AND Instance = ?3 COLLATE NOCASE";
   SqliteStatement stmt = db.prepare(sql + " ORDER BY rowid LIMIT 1");
-  if (!stmt.valid()) return store.errorFor(stmt.prepareCode(), db, "read");
+  if (!stmt.valid()) return errorFor(store, stmt.prepareCode(), db, "read");
   stmt.bind(1, isoDateText(record.gameDate));
-  sqlite3_bind_int64(stmt.handle(), 2, exceptRowId);
+  stmt.bindInt64(2, exceptRowId);
   if (profile.isDigit()) stmt.bind(3, record.instance);
   const int rc = stmt.step();
   if (rc == SQLITE_DONE) return std::optional<DrawRecord>{};
-  if (rc != SQLITE_ROW) return store.errorFor(rc, db, "read");
+  if (rc != SQLITE_ROW) return errorFor(store, rc, db, "read");
   DrawRecord found;
-  store.readDrawing(stmt, found);
+  rows.read(stmt, found);
   return std::optional<DrawRecord>{found};
 }
 
@@ -131,18 +106,18 @@ CorrectionOutcome checkCorrectionAgainst(const HistoryStore& store, const Sqlite
 
 StoreStatus deleteRow(const HistoryStore& store, SqliteDatabase& db, std::int64_t rowId) {
   SqliteStatement remove = db.prepare("DELETE FROM GameData WHERE rowid = ?1");
-  if (!remove.valid()) return store.errorFor(remove.prepareCode(), db, "written");
-  sqlite3_bind_int64(remove.handle(), 1, rowId);
+  if (!remove.valid()) return errorFor(store, remove.prepareCode(), db, "written");
+  remove.bindInt64(1, rowId);
   const int rc = remove.step();
-  if (rc != SQLITE_DONE) return store.errorFor(rc, db, "written");
+  if (rc != SQLITE_DONE) return errorFor(store, rc, db, "written");
   return StoreStatus::success();
 }
 
 StoreStatus replaceAllRows(const HistoryStore& store, SqliteDatabase& db,
                            const std::vector<DrawRecord>& rows) {
   const int rc = db.exec("DELETE FROM GameData");
-  if (rc != SQLITE_OK) return store.errorFor(rc, db, "written");
-  return store.insertInto(db, rows);
+  if (rc != SQLITE_OK) return errorFor(store, rc, db, "written");
+  return insert(store, db, rows);
 }
 
 auto keyOf(const DrawRecord& r) {
@@ -174,82 +149,79 @@ StoreResult<HistoryCopySummary> summarizeCopy(const HistoryStore& store, const f
 StoreResult<std::vector<DrawRecord>> listDrawings(const HistoryStore& store, const DrawingFilter& filter) {
   const GameProfile& profile = store.profile();
   SqliteDatabase db;
-  StoreStatus status = store.openForQuery(db);
+  Outcome status = openChecked(store, db, SqliteDatabase::Mode::ReadOnly);
   if (!status) return status;
   // "+GameDate": the matches are sorted after one pass over the table, which
   // beats visiting every row through the date index in date order.
   const std::string order = profile.isDigit() ? "+GameDate DESC, (Instance = 'Evening') DESC, rowid DESC"
                                               : "+GameDate DESC, rowid DESC";
-  SqliteStatement stmt = db.prepare("SELECT " + store.drawingColumns() + " FROM GameData WHERE " +
+  const DrawingRows columns(profile);
+  SqliteStatement stmt = db.prepare("SELECT " + columns.columnList() + " FROM GameData WHERE " +
                                     filterClause(profile, filter) + " ORDER BY " + order);
-  if (!stmt.valid()) return store.errorFor(stmt.prepareCode(), db, "read");
+  if (!stmt.valid()) return errorFor(store, stmt.prepareCode(), db, "read");
   bindFilter(stmt, profile, filter);
   std::vector<DrawRecord> rows;
   int rc;
   while ((rc = stmt.step()) == SQLITE_ROW) {
     rows.emplace_back();
-    store.readDrawing(stmt, rows.back());
+    columns.read(stmt, rows.back());
   }
-  if (rc != SQLITE_DONE) return store.errorFor(rc, db, "read");
+  if (rc != SQLITE_DONE) return errorFor(store, rc, db, "read");
   return rows;
 }
 
 StoreResult<std::int64_t> countDrawings(const HistoryStore& store, const DrawingFilter& filter) {
   SqliteDatabase db;
-  StoreStatus status = store.openForQuery(db);
+  Outcome status = openChecked(store, db, SqliteDatabase::Mode::ReadOnly);
   if (!status) return status;
   SqliteStatement stmt =
       db.prepare("SELECT COUNT(*) FROM GameData WHERE " + filterClause(store.profile(), filter));
-  if (!stmt.valid()) return store.errorFor(stmt.prepareCode(), db, "read");
+  if (!stmt.valid()) return errorFor(store, stmt.prepareCode(), db, "read");
   bindFilter(stmt, store.profile(), filter);
   const int rc = stmt.step();
-  if (rc != SQLITE_ROW) return store.errorFor(rc, db, "read");
-  return static_cast<std::int64_t>(sqlite3_column_int64(stmt.handle(), 0));
+  if (rc != SQLITE_ROW) return errorFor(store, rc, db, "read");
+  return stmt.columnInt64(0);
 }
 
 CorrectionOutcome correctDrawing(const HistoryStore& store, const DrawRecord& stored,
                                  const DrawRecord& corrected) {
-  // Looked at first on a reading connection, so a refused correction does
-  // not even rewrite the backup.
-  {
-    SqliteDatabase db;
-    StoreStatus status = store.openForQuery(db);
-    if (!status) return {status, {}};
-    CorrectionOutcome outcome = checkCorrectionAgainst(store, db, stored, corrected, nullptr);
-    if (!outcome.ok()) return outcome;
-  }
-  // And again under the write lock, where no other writer can slip in.
+  // Looked at under the write lock, before the backup: a refused correction
+  // does not rewrite the backup, and no other writer can slip in between.
   std::optional<DrawRecord> refusedBy;
-  const StoreStatus status =
-      store.change(HistoryStore::ChangeBackup::Always, true, [&](SqliteDatabase& db) -> StoreStatus {
-        std::int64_t rowId = 0;
-        CorrectionOutcome outcome = checkCorrectionAgainst(store, db, stored, corrected, &rowId);
-        if (!outcome.status) return outcome.status;
-        if (outcome.alreadyStored) {
-          refusedBy = outcome.alreadyStored;
-          return StoreStatus::failure(StoreErrorKind::Io, "refused");
-        }
-        StoreStatus removed = deleteRow(store, db, rowId);
-        if (!removed) return removed;
-        return store.insertInto(db, std::span<const DrawRecord>(&corrected, 1));
-      });
-  if (refusedBy) return {StoreStatus::success(), refusedBy};
-  return {status, {}};
+  std::int64_t rowId = 0;
+  const Outcome status = change(store, {.backup = ChangeBackup::Always,
+                                        .proceed = [&](SqliteDatabase& db) -> Result<bool> {
+                                          CorrectionOutcome outcome =
+                                              checkCorrectionAgainst(store, db, stored, corrected, &rowId);
+                                          if (!outcome.status) return outcome.status;
+                                          refusedBy = outcome.alreadyStored;
+                                          return !refusedBy.has_value();
+                                        },
+                                        .body =
+                                            [&](SqliteDatabase& db) {
+                                              Outcome removed = deleteRow(store, db, rowId);
+                                              if (!removed) return removed;
+                                              return insert(store, db, {&corrected, 1});
+                                            },
+                                        .dateOrder = true});
+  if (!status) return {status, {}};
+  return {Outcome::success(), refusedBy};
 }
 
 StoreStatus deleteDrawings(const HistoryStore& store, std::span<const DrawRecord> drawings) {
   if (drawings.empty()) return StoreStatus::success();
-  return store.change(HistoryStore::ChangeBackup::Always, false, [&](SqliteDatabase& db) -> StoreStatus {
-    for (const DrawRecord& drawing : drawings) {
-      // Found one at a time, so two selected copies of one drawing remove two rows.
-      auto id = storedRowId(store, db, drawing);
-      if (!id.ok()) return id.status();
-      if (id.value() == 0) return noLongerStored(store, drawing);
-      StoreStatus removed = deleteRow(store, db, id.value());
-      if (!removed) return removed;
-    }
-    return StoreStatus::success();
-  });
+  return change(store, {.backup = ChangeBackup::Always, .body = [&](SqliteDatabase& db) -> Outcome {
+                          for (const DrawRecord& drawing : drawings) {
+                            // Found one at a time, so two selected copies of
+                            // one drawing remove two rows.
+                            auto id = storedRowId(store, db, drawing);
+                            if (!id.ok()) return id.status();
+                            if (id.value() == 0) return noLongerStored(store, drawing);
+                            Outcome removed = deleteRow(store, db, id.value());
+                            if (!removed) return removed;
+                          }
+                          return Outcome::success();
+                        }});
 }
 
 HistoryDifference compareHistories(const GameProfile& profile, std::vector<DrawRecord> current,
@@ -294,25 +266,26 @@ StoreResult<std::vector<DrawRecord>> readHistoryCopy(const HistoryStore& store, 
   const GameProfile& profile = store.profile();
   std::error_code ec;
   if (!fs::is_regular_file(file, ec))
-    return StoreStatus::failure(StoreErrorKind::Missing, "There is no copy of the history to put back: " +
-                                                             quoted(file) + " was not found.");
+    return Outcome::failure(ErrorKind::NoCopy, "There is no copy of the history to put back: " +
+                                                   quoted(file) + " was not found.");
   SqliteDatabase db;
   int rc = db.open(file, SqliteDatabase::Mode::ReadOnly);
   const auto notHistory = [&](const std::string& detail) {
-    return StoreStatus::failure(StoreErrorKind::NotHistory, "The copy " + quoted(file) + " is not a " +
-                                                                profile.appTitle + " history database (" +
-                                                                detail + "). Nothing was changed.");
+    return StoreStatus::failure(
+        StoreErrorKind::NotHistory,
+        "The copy " + quoted(file) + " is not a " + profile.appTitle + " history database (" + detail + ").");
   };
-  if (rc != SQLITE_OK) return notHistory(db.isOpen() ? db.errorMessage() : sqlite3_errstr(rc));
+  if (rc != SQLITE_OK) return notHistory(db.isOpen() ? db.errorMessage() : SqliteDatabase::codeText(rc));
   SqliteStatement tag = db.prepare("SELECT Value FROM HistoryInfo WHERE Key = 'game'");
   if (tag.valid() && tag.step() == SQLITE_ROW && tag.columnText(0) != profile.programName)
     return notHistory("it holds the history of " + std::string(tag.columnText(0)));
-  SqliteStatement stmt = db.prepare("SELECT " + store.drawingColumns() + " FROM GameData ORDER BY rowid");
+  const DrawingRows columns(profile);
+  SqliteStatement stmt = db.prepare("SELECT " + columns.columnList() + " FROM GameData ORDER BY rowid");
   if (!stmt.valid()) return notHistory(db.errorMessage());
   std::vector<DrawRecord> rows;
   while ((rc = stmt.step()) == SQLITE_ROW) {
     rows.emplace_back();
-    store.readDrawing(stmt, rows.back());
+    columns.read(stmt, rows.back());
   }
   if (rc != SQLITE_DONE) return notHistory(db.errorMessage());
   return rows;
@@ -336,23 +309,24 @@ StoreStatus restoreBackup(const HistoryStore& store) {
   // A missing or foreign backup is refused before the second copy is written.
   auto check = readHistoryCopy(store, backup);
   if (!check.ok()) return check.status();
-  return store.change(HistoryStore::ChangeBackup::BeforeRestore, false, [&](SqliteDatabase& db) {
-    // Read again under the write lock: no change can have rewritten it since.
-    auto rows = readHistoryCopy(store, backup);
-    if (!rows.ok()) return rows.status();
-    return replaceAllRows(store, db, rows.value());
-  });
+  return change(store, {.backup = ChangeBackup::BeforeRestore, .body = [&](SqliteDatabase& db) {
+                          // Read again under the write lock: no change can
+                          // have rewritten it since.
+                          auto rows = readHistoryCopy(store, backup);
+                          if (!rows.ok()) return rows.status();
+                          return replaceAllRows(store, db, rows.value());
+                        }});
 }
 
 StoreStatus undoRestore(const HistoryStore& store) {
   const fs::path kept = store.beforeRestorePath();
   auto check = readHistoryCopy(store, kept);
   if (!check.ok()) return check.status();
-  StoreStatus status = store.change(HistoryStore::ChangeBackup::Always, false, [&](SqliteDatabase& db) {
-    auto rows = readHistoryCopy(store, kept);
-    if (!rows.ok()) return rows.status();
-    return replaceAllRows(store, db, rows.value());
-  });
+  StoreStatus status = change(store, {.backup = ChangeBackup::Always, .body = [&](SqliteDatabase& db) {
+                                        auto rows = readHistoryCopy(store, kept);
+                                        if (!rows.ok()) return rows.status();
+                                        return replaceAllRows(store, db, rows.value());
+                                      }});
   if (!status) return status;
   // Put back once: the history now holds it, and the backup the restored one.
   std::error_code ec;

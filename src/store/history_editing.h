@@ -3,8 +3,8 @@
 // listed with filters, a correction, the deletion of several drawings, and
 // the restore of the change backup with the undo of that restore.
 //
-// Every change runs through HistoryStore::change, so the history as it stood
-// is copied first and the change is one transaction: a killed program leaves
+// Every change runs through the store's one write path, so the history as it
+// stood is copied first and the change is one transaction: a killed program leaves
 // the history as it was before or after, never half changed. A drawing to
 // correct or delete is found by its full content, so a row that another
 // program changed in the meantime is never hit by mistake.
@@ -40,7 +40,9 @@ StoreResult<std::int64_t> countDrawings(const HistoryStore& store, const Drawing
 
 // A correction either changes the history or comes back refused: the
 // drawing that already holds the new date (digit games: date and drawing),
-// or a failure of the store. Nothing is written in either case.
+// or a failure of the store (kind Conflict when the stored drawing is gone).
+// Nothing is written in either case; failures say what failed, the caller
+// says what was not done.
 struct CorrectionOutcome {
   StoreStatus status;
   std::optional<DrawRecord> alreadyStored;
@@ -81,7 +83,7 @@ StoreResult<std::vector<DrawRecord>> readHistoryCopy(const HistoryStore& store,
                                                      const std::filesystem::path& file);
 // What the change backup holds and how it differs from the current history.
 StoreResult<HistoryCopySummary> summarizeBackup(const HistoryStore& store);
-// The same for the copy a restore kept; a missing copy is a failure of kind Missing.
+// The same for the copy a restore kept; a missing copy is a failure of kind NoCopy.
 StoreResult<HistoryCopySummary> summarizeBeforeRestore(const HistoryStore& store);
 bool hasBeforeRestoreCopy(const HistoryStore& store);
 

@@ -2,13 +2,18 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
+
+#include "store/private/fault_points.h"
+#include "store/private/store_access.h"
 
 namespace quinova {
 
@@ -17,20 +22,40 @@ namespace fs = std::filesystem;
 namespace {
 
 bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
 
-std::string quoted(const fs::path& file) { return "\"" + file.string() + "\""; }
+std::string quoted(const fs::path& file) {
+  return "\"" + file.string() + "\"";
+}
+
+constexpr std::string_view kDateCriterion = "GameDate = ?1";
+constexpr std::string_view kDateAndInstanceCriterion = "GameDate = ?1 AND Instance = ?2 COLLATE NOCASE";
+// Rows of an import go in this many at a time, so memory stays flat.
+constexpr std::size_t kImportBatch = 8192;
+
+// Date order as storeInDateOrder leaves it: the midday drawing first.
+std::string dateOrderBy(const GameProfile& profile) {
+  return profile.isDigit() ? "GameDate, (Instance = 'Evening'), rowid" : "GameDate, rowid";
+}
 
 }  // namespace
 
-HistoryStore::HistoryStore(const GameProfile& profile, fs::path folder)
-    : profile_(profile), folder_(std::move(folder)) {}
+using namespace store_detail;
 
-HistoryStore::~HistoryStore() { closeReadView(); }
+struct HistoryStore::ReadView {
+  SqliteDatabase db;
+  SqliteStatement stmt;
+};
+
+HistoryStore::HistoryStore(const GameProfile& profile, fs::path folder)
+    : profile_(profile), folder_(std::move(folder)), view_(std::make_unique<ReadView>()) {}
+
+HistoryStore::~HistoryStore() {
+  closeReadView();
+}
 
 fs::path HistoryStore::databasePath() const {
   const fs::path exact = folder_ / profile_.databaseFile;
@@ -57,8 +82,8 @@ bool HistoryStore::databaseExists() const {
 
 std::string HistoryStore::schemaSql() const {
   const auto range = [](const std::string& column, int low, int high) {
-    return column + " INTEGER NOT NULL CHECK (" + column + " BETWEEN " + std::to_string(low) +
-           " AND " + std::to_string(high) + ")";
+    return column + " INTEGER NOT NULL CHECK (" + column + " BETWEEN " + std::to_string(low) + " AND " +
+           std::to_string(high) + ")";
   };
   std::string sql =
       "CREATE TABLE GameData (\n"
@@ -85,8 +110,7 @@ std::string HistoryStore::schemaSql() const {
     sql += ",\n  CHECK (" + pairs + ")";
   } else {
     std::string digits;
-    for (int c = 1; c <= profile_.ballCount; ++c)
-      digits += (digits.empty() ? "" : " || ") + ballColumn(c);
+    for (int c = 1; c <= profile_.ballCount; ++c) digits += (digits.empty() ? "" : " || ") + ballColumn(c);
     sql += ",\n  CHECK (StrNum = " + digits + ")";
   }
   sql += "\n);\n";
@@ -96,8 +120,10 @@ std::string HistoryStore::schemaSql() const {
   return sql;
 }
 
-StoreStatus HistoryStore::errorFor(int code, const SqliteDatabase& db, std::string_view action) const {
-  const fs::path file = databasePath();
+Outcome store_detail::errorFor(const HistoryStore& store, int code, const SqliteDatabase& db,
+                               std::string_view action) {
+  const GameProfile& profile_ = store.profile();
+  const fs::path file = store.databasePath();
   const std::string detail = db.isOpen() ? db.errorMessage() : std::string(sqlite3_errstr(code));
   switch (code & 0xff) {
     case SQLITE_BUSY:
@@ -108,9 +134,9 @@ StoreStatus HistoryStore::errorFor(int code, const SqliteDatabase& db, std::stri
                                       std::string(action) + ". Close the other program and try again.");
     case SQLITE_READONLY:
     case SQLITE_PERM:
-      return StoreStatus::failure(StoreErrorKind::ReadOnly,
-                                  "The history file " + quoted(file) +
-                                      " cannot be written: the file or its folder is read-only.");
+      return StoreStatus::failure(
+          StoreErrorKind::ReadOnly,
+          "The history file " + quoted(file) + " cannot be written: the file or its folder is read-only.");
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
       return StoreStatus::failure(StoreErrorKind::NotHistory,
@@ -123,9 +149,9 @@ StoreStatus HistoryStore::errorFor(int code, const SqliteDatabase& db, std::stri
                                         " cannot be written: its folder is read-only (" + detail + ").");
       break;
     case SQLITE_CONSTRAINT:
-      return StoreStatus::failure(StoreErrorKind::Io, "The drawing was not stored in " + quoted(file) +
-                                                          ": it breaks the rules of the game (" +
-                                                          detail + ").");
+      return StoreStatus::failure(StoreErrorKind::Rejected, "The drawing was not stored in " + quoted(file) +
+                                                                ": it breaks the rules of the game (" +
+                                                                detail + ").");
     default:
       break;
   }
@@ -133,64 +159,9 @@ StoreStatus HistoryStore::errorFor(int code, const SqliteDatabase& db, std::stri
                                                       std::string(action) + " (" + detail + ").");
 }
 
-StoreStatus HistoryStore::checkHistory(SqliteDatabase& db, std::string_view action) const {
-  // Preparing the read statement proves the file is SQLite and has every
-  // column this game needs; the game tag rules out another game's file.
-  SqliteStatement probe = db.prepare("SELECT " + selectColumns() + " FROM GameData LIMIT 0");
-  if (!probe.valid()) {
-    const int code = probe.prepareCode();
-    if ((code & 0xff) == SQLITE_ERROR)
-      return StoreStatus::failure(StoreErrorKind::NotHistory,
-                                  "The file " + quoted(databasePath()) + " is not a " +
-                                      profile_.appTitle + " history database (" + db.errorMessage() +
-                                      ").");
-    return errorFor(code, db, action);
-  }
-  SqliteStatement tag = db.prepare("SELECT Value FROM HistoryInfo WHERE Key = ?1");
-  if (tag.valid()) {
-    tag.bind(1, std::string_view("game"));
-    if (tag.step() == SQLITE_ROW && tag.columnText(0) != profile_.programName)
-      return StoreStatus::failure(StoreErrorKind::NotHistory,
-                                  "The file " + quoted(databasePath()) + " holds the history of " +
-                                      std::string(tag.columnText(0)) + ", not of " +
-                                      profile_.programName + ".");
-  }
-  return StoreStatus::success();
-}
+namespace {
 
-StoreStatus HistoryStore::openChecked(SqliteDatabase& db, SqliteDatabase::Mode mode,
-                                      std::string_view action) const {
-  const fs::path file = databasePath();
-  std::error_code ec;
-  if (!fs::exists(file, ec))
-    return StoreStatus::failure(StoreErrorKind::Missing, "The history file " + quoted(file) +
-                                                             " was not found in the folder " +
-                                                             quoted(folder_) + ".");
-  if (!fs::is_regular_file(file, ec))
-    return StoreStatus::failure(StoreErrorKind::NotHistory,
-                                "The history file " + quoted(file) + " is not a regular file.");
-  if (mode == SqliteDatabase::Mode::ReadOnly) rollBackInterruptedWrite(file);
-  const int rc = db.open(file, mode);
-  if (rc != SQLITE_OK) return errorFor(rc, db, "opened");
-  StoreStatus status = checkHistory(db, action);
-  if (!status) db.close();
-  return status;
-}
-
-StoreStatus HistoryStore::openForWriting(SqliteDatabase& db) const {
-  // A lock met here keeps a drawing from being written, and says so.
-  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadWrite, "written");
-  if (!status) return status;
-  // SQLite opens a write-protected file for reading without a word; refused
-  // here, before a backup or anything else is touched.
-  if (sqlite3_db_readonly(db.handle(), "main") == 1) {
-    db.close();
-    return errorFor(SQLITE_READONLY, db, "written");
-  }
-  return status;
-}
-
-void HistoryStore::rollBackInterruptedWrite(const fs::path& file) const {
+void rollBackInterruptedWrite(const fs::path& file) {
   // A program killed in the middle of an append leaves a hot journal, and only
   // a writing connection may roll it back: a read-only handle would call the
   // file read-only until the next append. A short writing connection that
@@ -205,258 +176,65 @@ void HistoryStore::rollBackInterruptedWrite(const fs::path& file) const {
   db.exec("SELECT count(*) FROM sqlite_master");
 }
 
-StoreStatus HistoryStore::createEmpty() {
-  const fs::path file = folder_ / profile_.databaseFile;
-  std::error_code ec;
-  const auto exists = [&] {
-    return StoreStatus::failure(StoreErrorKind::Io, "The history file " + quoted(databasePath()) + " already exists.");
-  };
-  if (databaseExists()) return exists();
-  // The file is made exclusively: when another program made it first, this
-  // call fails and leaves that file alone. From here on the file is ours, and
-  // only ours is removed on a failure.
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == EEXIST) return exists();
-    return StoreStatus::failure(StoreErrorKind::ReadOnly, "A new history file " + quoted(file) +
-                                                              " could not be created (" +
-                                                              std::strerror(error) + ").");
+Outcome checkHistory(const HistoryStore& store, SqliteDatabase& db, std::string_view action) {
+  // Preparing the read statement proves the file is SQLite and has every
+  // column this game needs; the game tag rules out another game's file.
+  const GameProfile& profile = store.profile();
+  SqliteStatement probe =
+      db.prepare("SELECT " + DrawingRows(profile).columnList() + " FROM GameData LIMIT 0");
+  if (!probe.valid()) {
+    const int code = probe.prepareCode();
+    if ((code & 0xff) == SQLITE_ERROR)
+      return Outcome::failure(ErrorKind::NotHistory, "The file " + quoted(store.databasePath()) +
+                                                         " is not a " + profile.appTitle +
+                                                         " history database (" + db.errorMessage() + ").");
+    return errorFor(store, code, db, action);
   }
-  ::close(fd);
-  const auto failed = [&](SqliteDatabase& db, const std::string& detail) {
-    db.close();
-    fs::remove(file, ec);
-    return StoreStatus::failure(StoreErrorKind::Io, "A new history file " + quoted(file) +
-                                                        " could not be created (" + detail + ").");
-  };
-  SqliteDatabase db;
-  int rc = db.open(file, SqliteDatabase::Mode::ReadWrite);
-  if (rc != SQLITE_OK) return failed(db, sqlite3_errstr(rc));
-  rc = db.exec("BEGIN IMMEDIATE;" + schemaSql());
-  if (rc == SQLITE_OK) {
-    SqliteStatement tag = db.prepare("INSERT INTO HistoryInfo (Key, Value) VALUES ('game', ?1)");
-    tag.bind(1, profile_.programName);
-    rc = tag.step() == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+  SqliteStatement tag = db.prepare("SELECT Value FROM HistoryInfo WHERE Key = ?1");
+  if (tag.valid()) {
+    tag.bind(1, std::string_view("game"));
+    if (tag.step() == SQLITE_ROW && tag.columnText(0) != profile.programName)
+      return Outcome::failure(ErrorKind::NotHistory,
+                              "The file " + quoted(store.databasePath()) + " holds the history of " +
+                                  std::string(tag.columnText(0)) + ", not of " + profile.programName + ".");
   }
-  if (rc == SQLITE_OK) rc = db.exec("COMMIT");
-  if (rc != SQLITE_OK) return failed(db, db.errorMessage());
-  return StoreStatus::success();
+  return Outcome::success();
 }
 
-std::string HistoryStore::selectColumns() const {
-  std::string columns = "GameDate";
-  for (int c = 1; c <= profile_.storedBallCount(); ++c) columns += ", " + ballColumn(c);
-  if (profile_.hasSeparateExtraBall()) columns += ", " + profile_.extraBallColumn;
-  if (profile_.isDigit()) columns += ", StrNum, Instance";
-  return columns;
-}
 
-void HistoryStore::readRow(const SqliteStatement& stmt, DrawRecord& record) const {
-  record.gameDate = parseIsoDate(stmt.columnText(0)).value_or(kZeroDate);
-  const int balls = profile_.storedBallCount();
-  for (int c = 1; c <= balls; ++c)
-    record.setBall(c, stmt.columnIsNull(c) ? -1 : stmt.columnInt(c));
-  int next = balls + 1;
-  if (profile_.hasSeparateExtraBall()) {
-    record.zentaraBall = stmt.columnIsNull(next) ? -1 : stmt.columnInt(next);
-    ++next;
-  }
-  if (profile_.isDigit()) {
-    record.strNum.assign(stmt.columnText(next));
-    record.instance.assign(stmt.columnText(next + 1));
-  }
-}
-
-StoreStatus HistoryStore::openReadView() {
-  closeReadView();
-  StoreStatus status = openChecked(readDb_, profile_.readViewReadOnly ? SqliteDatabase::Mode::ReadOnly
-                                                                      : SqliteDatabase::Mode::ReadWrite);
-  if (!status) return status;
-  readStmt_ = readDb_.prepare("SELECT " + selectColumns() + " FROM GameData");
-  if (!readStmt_.valid()) {
-    status = errorFor(readStmt_.prepareCode(), readDb_, "read");
-    closeReadView();
-    return status;
-  }
-  const StoreResult<bool> invented = inventedIn(readDb_);
-  synthetic_ = invented.ok() && invented.value();
-  return status;
-}
-
-void HistoryStore::closeReadView() {
-  readStmt_ = SqliteStatement();
-  readDb_.close();
-  atEnd_ = true;
-}
-
-StoreStatus HistoryStore::requery() {
-  walkStatus_ = StoreStatus::success();
-  if (!readViewOpen()) {
-    StoreStatus status = openReadView();
-    if (!status) {
-      walkStatus_ = status;
-      atEnd_ = true;
-      return status;
-    }
-  }
-  readStmt_.reset();
-  atEnd_ = false;
-  moveNext();
-  return walkStatus_;
-}
-
-void HistoryStore::moveNext() {
-  if (atEnd_) return;
-  const int rc = readStmt_.step();
-  if (rc == SQLITE_ROW) {
-    readRow(readStmt_, current_);
-    return;
-  }
-  atEnd_ = true;
-  // Resetting at the end releases the read lock, so appends are not held up
-  // by an idle read view.
-  readStmt_.reset();
-  if (rc != SQLITE_DONE) walkStatus_ = errorFor(rc, readDb_, "read");
-}
-
-StoreResult<std::optional<DrawRecord>> HistoryStore::firstRow(std::string_view where, Date date,
-                                                              std::string_view instance) const {
-  SqliteDatabase db;
-  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadOnly);
-  if (!status) return status;
-  return firstRowOn(db, where, date, instance);
-}
-
-StoreResult<std::optional<DrawRecord>> HistoryStore::firstRowOn(const SqliteDatabase& db,
-                                                                std::string_view where, Date date,
-                                                                std::string_view instance) const {
+Result<std::optional<DrawRecord>> firstRow(const HistoryStore& store, const SqliteDatabase& db,
+                                           std::string_view where, Date date, std::string_view instance) {
   // rowid order: the first row that meets the criterion in stored order.
-  SqliteStatement stmt =
-      db.prepare("SELECT " + selectColumns() + " FROM GameData WHERE " + std::string(where) + " ORDER BY rowid LIMIT 1");
-  if (!stmt.valid()) return errorFor(stmt.prepareCode(), db, "read");
+  const DrawingRows rows(store.profile());
+  SqliteStatement stmt = db.prepare("SELECT " + rows.columnList() + " FROM GameData WHERE " +
+                                    std::string(where) + " ORDER BY rowid LIMIT 1");
+  if (!stmt.valid()) return errorFor(store, stmt.prepareCode(), db, "read");
   stmt.bind(1, isoDateText(date));
   if (!instance.empty()) stmt.bind(2, instance);
   const int rc = stmt.step();
   if (rc == SQLITE_DONE) return std::optional<DrawRecord>{};
-  if (rc != SQLITE_ROW) return errorFor(rc, db, "read");
+  if (rc != SQLITE_ROW) return errorFor(store, rc, db, "read");
   DrawRecord record;
-  readRow(stmt, record);
+  rows.read(stmt, record);
   return std::optional<DrawRecord>{record};
 }
 
-namespace {
-constexpr std::string_view kDateCriterion = "GameDate = ?1";
-constexpr std::string_view kDateAndInstanceCriterion = "GameDate = ?1 AND Instance = ?2 COLLATE NOCASE";
 }  // namespace
 
-StoreResult<std::optional<DrawRecord>> HistoryStore::findDrawing(Date date, std::string_view instance) const {
-  if (profile_.isDigit() && !instance.empty()) return firstRow(kDateAndInstanceCriterion, date, instance);
-  return firstRow(kDateCriterion, date, {});
-}
-
-StoreResult<bool> HistoryStore::hasDrawing(Date date, std::string_view instance) const {
-  auto found = findDrawing(date, instance);
-  if (!found.ok()) return found.status();
-  return found.value().has_value();
-}
-
-namespace {
-// Date order as storeInDateOrder leaves it: the midday drawing first.
-std::string dateOrderBy(const GameProfile& profile) {
-  return profile.isDigit() ? "GameDate, (Instance = 'Evening'), rowid" : "GameDate, rowid";
-}
-}  // namespace
-
-StoreStatus HistoryStore::forEachDrawing(std::optional<Date> from, std::optional<Date> to,
-                                         const std::function<void(const DrawRecord&)>& visit) const {
-  SqliteDatabase db;
-  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadOnly);
-  if (!status) return status;
-  return forEachDrawingIn(db, from, to, visit);
-}
-
-StoreStatus HistoryStore::forEachDrawingIn(const SqliteDatabase& db, std::optional<Date> from,
-                                           std::optional<Date> to,
-                                           const std::function<void(const DrawRecord&)>& visit) const {
-  SqliteStatement stmt = db.prepare("SELECT " + selectColumns() +
-                                    " FROM GameData WHERE GameDate >= ?1 AND GameDate <= ?2 ORDER BY " +
-                                    dateOrderBy(profile_));
-  if (!stmt.valid()) return errorFor(stmt.prepareCode(), db, "read");
-  stmt.bind(1, from ? isoDateText(*from) : std::string("0000-00-00"));
-  stmt.bind(2, to ? isoDateText(*to) : std::string("9999-99-99"));
-  DrawRecord record;
-  int rc;
-  while ((rc = stmt.step()) == SQLITE_ROW) {
-    readRow(stmt, record);
-    visit(record);
-  }
-  if (rc != SQLITE_DONE) return errorFor(rc, db, "read");
-  return StoreStatus::success();
-}
-
-StoreResult<bool> HistoryStore::appendKeepsDateOrder(const SqliteDatabase& db, const DrawRecord& first) const {
-  // One pass in stored order: every row not before the one stored before it.
-  const std::string key = profile_.isDigit() ? "GameDate || (Instance = 'Evening')" : "GameDate";
-  SqliteStatement order = db.prepare("SELECT count(*) FROM (SELECT " + key + " AS k, lag(" + key +
-                                     ") OVER (ORDER BY rowid) AS previous FROM GameData) WHERE previous > k");
-  if (!order.valid()) return errorFor(order.prepareCode(), db, "read");
-  int rc = order.step();
-  if (rc != SQLITE_ROW) return errorFor(rc, db, "read");
-  if (order.columnInt(0) != 0) return false;
-  SqliteStatement last = db.prepare("SELECT " + key + " FROM GameData ORDER BY rowid DESC LIMIT 1");
-  if (!last.valid()) return errorFor(last.prepareCode(), db, "read");
-  rc = last.step();
-  if (rc == SQLITE_DONE) return true;
-  if (rc != SQLITE_ROW) return errorFor(rc, db, "read");
-  const std::string firstKey =
-      isoDateText(first.gameDate) + (profile_.isDigit() ? (isEveningInstance(first.instance) ? "1" : "0") : "");
-  return std::string(last.columnText(0)) < firstKey;
-}
-
-StoreResult<std::vector<DrawRecord>> HistoryStore::drawingsWithStraight(std::string_view straight) const {
-  SqliteDatabase db;
-  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadOnly);
-  if (!status) return status;
-  SqliteStatement stmt =
-      db.prepare("SELECT " + selectColumns() + " FROM GameData WHERE StrNum = ?1 ORDER BY GameDate, rowid");
-  if (!stmt.valid()) return errorFor(stmt.prepareCode(), db, "read");
-  stmt.bind(1, straight);
-  std::vector<DrawRecord> rows;
-  int rc;
-  while ((rc = stmt.step()) == SQLITE_ROW) {
-    DrawRecord record;
-    readRow(stmt, record);
-    rows.push_back(std::move(record));
-  }
-  if (rc != SQLITE_DONE) return errorFor(rc, db, "read");
-  return rows;
-}
-
-StoreStatus HistoryStore::makeBackup() const {
-  if (profile_.backupFile.empty()) return StoreStatus::success();
-  return copyDatabaseTo(backupPath());
-}
-
-fs::path HistoryStore::changeBackupPath() const {
-  if (!profile_.backupFile.empty()) return backupPath();
-  return fs::path(databasePath()).replace_extension(".bak");
-}
-
-StoreStatus HistoryStore::copyDatabaseTo(const fs::path& target) const {
+// A consistent copy of the history to `target` (temporary name, then rename).
+Outcome store_detail::copyDatabaseTo(const HistoryStore& store, const fs::path& target) {
   fs::path temporary = target;
   temporary += ".partial";
   const auto failed = [&](const std::string& reason) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    return StoreStatus::failure(StoreErrorKind::BackupFailed,
-                                "The backup copy " + quoted(target) + " of " + quoted(databasePath()) +
-                                    " could not be written (" + reason +
-                                    "). Nothing was added to the history.");
+    return Outcome::failure(ErrorKind::BackupFailed, "The backup copy " + quoted(target) + " of " +
+                                                         quoted(store.databasePath()) +
+                                                         " could not be written (" + reason + ").");
   };
 
   SqliteDatabase source;
-  StoreStatus status = openChecked(source, SqliteDatabase::Mode::ReadOnly);
+  Outcome status = openChecked(store, source, SqliteDatabase::Mode::ReadOnly);
   if (!status) return status;
   std::error_code ec;
   fs::remove(temporary, ec);
@@ -481,178 +259,421 @@ StoreStatus HistoryStore::copyDatabaseTo(const fs::path& target) const {
     }
   } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
   const int finish = sqlite3_backup_finish(backup);
-  if (rc != SQLITE_DONE || finish != SQLITE_OK) return failed(sqlite3_errstr(rc == SQLITE_DONE ? finish : rc));
+  if (rc != SQLITE_DONE || finish != SQLITE_OK)
+    return failed(sqlite3_errstr(rc == SQLITE_DONE ? finish : rc));
   copy.close();
   fs::rename(temporary, target, ec);
   if (ec) return failed(ec.message());
-  return StoreStatus::success();
+  return Outcome::success();
 }
 
-StoreStatus HistoryStore::prepareInsert(SqliteDatabase& db, SqliteStatement& insert) const {
-  std::string columns = "GameDate";
-  std::string values = "?1";
-  int index = 1;
-  const auto add = [&](const std::string& column) {
-    columns += ", " + column;
-    values += ", ?" + std::to_string(++index);
-  };
-  if (profile_.isDigit()) {
-    add("StrNum");
-    add("Instance");
-  }
-  for (int c = 1; c <= profile_.storedBallCount(); ++c) add(ballColumn(c));
-  if (profile_.hasSeparateExtraBall()) add(profile_.extraBallColumn);
-  insert = db.prepare("INSERT INTO GameData (" + columns + ") VALUES (" + values + ")");
-  if (!insert.valid()) return errorFor(insert.prepareCode(), db, "written");
-  return StoreStatus::success();
+Outcome store_detail::openChecked(const HistoryStore& store, SqliteDatabase& db, SqliteDatabase::Mode mode,
+                                  std::string_view action) {
+  const fs::path file = store.databasePath();
+  std::error_code ec;
+  if (!fs::exists(file, ec))
+    return Outcome::failure(
+        ErrorKind::Missing,
+        "The history file " + quoted(file) + " was not found in the folder " + quoted(store.folder()) + ".");
+  if (!fs::is_regular_file(file, ec))
+    return Outcome::failure(ErrorKind::NotHistory,
+                            "The history file " + quoted(file) + " is not a regular file.");
+  if (mode == SqliteDatabase::Mode::ReadOnly) rollBackInterruptedWrite(file);
+  const int rc = db.open(file, mode);
+  if (rc != SQLITE_OK) return errorFor(store, rc, db, "opened");
+  Outcome status = checkHistory(store, db, action);
+  if (!status) db.close();
+  return status;
 }
 
-StoreStatus HistoryStore::insertInto(SqliteDatabase& db, std::span<const DrawRecord> records) const {
-  SqliteStatement insert;
-  StoreStatus status = prepareInsert(db, insert);
+Outcome store_detail::openForWriting(const HistoryStore& store, SqliteDatabase& db) {
+  // A lock met here keeps a drawing from being written, and says so.
+  Outcome status = openChecked(store, db, SqliteDatabase::Mode::ReadWrite, "written");
   if (!status) return status;
-  for (const DrawRecord& record : records) {
-    int i = 1;
-    insert.bind(i++, isoDateText(record.gameDate));
-    if (profile_.isDigit()) {
-      insert.bind(i++, record.strNum);
-      insert.bind(i++, record.instance);
-    }
-    for (int c = 1; c <= profile_.storedBallCount(); ++c) insert.bind(i++, record.ball(c));
-    if (profile_.hasSeparateExtraBall()) insert.bind(i++, record.zentaraBall);
-    const int rc = insert.step();
-    insert.reset();
-    if (rc != SQLITE_DONE) return errorFor(rc, db, "written");
+  // SQLite opens a write-protected file for reading without a word; refused
+  // here, before a backup or anything else is touched.
+  if (sqlite3_db_readonly(db.handle(), "main") == 1) {
+    db.close();
+    return errorFor(store, SQLITE_READONLY, db, "written");
   }
-  return StoreStatus::success();
+  return status;
 }
 
-StoreStatus HistoryStore::storeInDateOrder(SqliteDatabase& db) const {
-  // Rows come back in the order they were stored; after the rewrite that is
-  // date order, midday before evening on a date.
-  const std::string order = dateOrderBy(profile_);
-  const std::string sql =
-      "CREATE TEMP TABLE DateOrdered AS SELECT * FROM GameData ORDER BY " + order + ";"
-      "DELETE FROM GameData;"
-      "INSERT INTO GameData SELECT * FROM temp.DateOrdered ORDER BY rowid;"
-      "DROP TABLE temp.DateOrdered;";
-  const int rc = db.exec(sql);
-  if (rc != SQLITE_OK) return errorFor(rc, db, "written");
-  return StoreStatus::success();
-}
-
-StoreStatus HistoryStore::change(ChangeBackup backup, bool dateOrder,
-                                 const std::function<StoreStatus(SqliteDatabase& db)>& body) const {
+Outcome store_detail::change(const HistoryStore& store, const ChangeSteps& steps) {
   SqliteDatabase db;
-  StoreStatus status = openForWriting(db);
+  Outcome status = openForWriting(store, db);
   if (!status) return status;
   // The write lock is taken before the backup, so the copy is exactly the
   // history as it stood just before this change.
   int rc = db.exec("BEGIN IMMEDIATE");
-  if (rc != SQLITE_OK) return errorFor(rc, db, "written");
-  const auto rollBack = [&](StoreStatus failure) {
+  if (rc != SQLITE_OK) return errorFor(store, rc, db, "written");
+  const auto rollBack = [&](Outcome outcome) {
     db.exec("ROLLBACK");
-    return failure;
+    return outcome;
   };
-  if (backup == ChangeBackup::AsAppend) status = makeBackup();
-  if (backup == ChangeBackup::Always) status = copyDatabaseTo(changeBackupPath());
-  if (backup == ChangeBackup::BeforeRestore) status = copyDatabaseTo(beforeRestorePath());
+  if (steps.proceed) {
+    const Result<bool> go = steps.proceed(db);
+    if (!go.ok()) return rollBack(go.status());
+    if (!go.value()) return rollBack(Outcome::success());
+  }
+  switch (steps.backup) {
+    case ChangeBackup::None:
+      break;
+    case ChangeBackup::AsAppend:
+      status = store.makeBackup();
+      break;
+    case ChangeBackup::Always:
+      status = copyDatabaseTo(store, store.changeBackupPath());
+      break;
+    case ChangeBackup::BeforeRestore:
+      status = copyDatabaseTo(store, store.beforeRestorePath());
+      break;
+  }
   if (!status) return rollBack(status);
   // A sample written before its drawings were recorded one by one: every
   // drawing in it is invented until this first change.
-  status = recordInventedDrawings(db);
+  status = recordInventedDrawings(store, db);
   if (!status) return rollBack(status);
-  status = body(db);
-  if (!status) return rollBack(status);
-  if (dateOrder) {
-    status = storeInDateOrder(db);
+  if (steps.body) {
+    status = steps.body(db);
+    if (!status) return rollBack(status);
+  }
+  if (steps.dateOrder) {
+    status = storeInDateOrder(store, db);
     if (!status) return rollBack(status);
   }
   rc = db.exec("COMMIT");
-  if (rc != SQLITE_OK) return rollBack(errorFor(rc, db, "written"));
+  if (rc != SQLITE_OK) return rollBack(errorFor(store, rc, db, "written"));
+  return Outcome::success();
+}
+
+Outcome store_detail::insert(const HistoryStore& store, SqliteDatabase& db,
+                             std::span<const DrawRecord> records) {
+  const DrawingRows rows(store.profile());
+  SqliteStatement insert = db.prepare(rows.insertSql());
+  if (!insert.valid()) return errorFor(store, insert.prepareCode(), db, "written");
+  for (const DrawRecord& record : records) {
+    rows.bind(insert, record);
+    const int rc = insert.step();
+    insert.reset();
+    if (rc != SQLITE_DONE) return errorFor(store, rc, db, "written");
+  }
+  return Outcome::success();
+}
+
+Outcome store_detail::storeInDateOrder(const HistoryStore& store, SqliteDatabase& db) {
+  // Rows come back in the order they were stored; after the rewrite that is
+  // date order, midday before evening on a date.
+  const std::string order = dateOrderBy(store.profile());
+  const std::string sql = "CREATE TEMP TABLE DateOrdered AS SELECT * FROM GameData ORDER BY " + order +
+                          ";"
+                          "DELETE FROM GameData;"
+                          "INSERT INTO GameData SELECT * FROM temp.DateOrdered ORDER BY rowid;"
+                          "DROP TABLE temp.DateOrdered;";
+  const int rc = db.exec(sql);
+  if (rc != SQLITE_OK) return errorFor(store, rc, db, "written");
+  return Outcome::success();
+}
+
+Outcome store_detail::forEachDrawing(const HistoryStore& store, const SqliteDatabase& db,
+                                     std::optional<Date> from, std::optional<Date> to,
+                                     const std::function<void(const DrawRecord&)>& visit) {
+  const DrawingRows rows(store.profile());
+  SqliteStatement stmt = db.prepare("SELECT " + rows.columnList() +
+                                    " FROM GameData WHERE GameDate >= ?1 AND GameDate <= ?2 ORDER BY " +
+                                    dateOrderBy(store.profile()));
+  if (!stmt.valid()) return errorFor(store, stmt.prepareCode(), db, "read");
+  stmt.bind(1, from ? isoDateText(*from) : std::string("0000-00-00"));
+  stmt.bind(2, to ? isoDateText(*to) : std::string("9999-99-99"));
+  DrawRecord record;
+  int rc;
+  while ((rc = stmt.step()) == SQLITE_ROW) {
+    rows.read(stmt, record);
+    visit(record);
+  }
+  if (rc != SQLITE_DONE) return errorFor(store, rc, db, "read");
+  return Outcome::success();
+}
+
+Result<bool> store_detail::appendKeepsDateOrder(const HistoryStore& store, const SqliteDatabase& db,
+                                                const DrawRecord& first) {
+  // One pass in stored order: every row not before the one stored before it.
+  const bool digit = store.profile().isDigit();
+  const std::string key = digit ? "GameDate || (Instance = 'Evening')" : "GameDate";
+  SqliteStatement order = db.prepare("SELECT count(*) FROM (SELECT " + key + " AS k, lag(" + key +
+                                     ") OVER (ORDER BY rowid) AS previous FROM GameData) WHERE previous > k");
+  if (!order.valid()) return errorFor(store, order.prepareCode(), db, "read");
+  int rc = order.step();
+  if (rc != SQLITE_ROW) return errorFor(store, rc, db, "read");
+  if (order.columnInt(0) != 0) return false;
+  SqliteStatement last = db.prepare("SELECT " + key + " FROM GameData ORDER BY rowid DESC LIMIT 1");
+  if (!last.valid()) return errorFor(store, last.prepareCode(), db, "read");
+  rc = last.step();
+  if (rc == SQLITE_DONE) return true;
+  if (rc != SQLITE_ROW) return errorFor(store, rc, db, "read");
+  const std::string firstKey =
+      isoDateText(first.gameDate) + (digit ? (isEveningInstance(first.instance) ? "1" : "0") : "");
+  return std::string(last.columnText(0)) < firstKey;
+}
+
+Result<std::optional<DrawRecord>> store_detail::drawingOn(const HistoryStore& store, const SqliteDatabase& db,
+                                                          Date date, std::string_view instance) {
+  if (store.profile().isDigit() && !instance.empty())
+    return firstRow(store, db, kDateAndInstanceCriterion, date, instance);
+  return firstRow(store, db, kDateCriterion, date, {});
+}
+
+// --- HistoryStore ---
+
+StoreStatus HistoryStore::createEmpty() {
+  const fs::path file = folder_ / profile_.databaseFile;
+  std::error_code ec;
+  const auto exists = [&] {
+    return StoreStatus::failure(StoreErrorKind::Exists,
+                                "The history file " + quoted(databasePath()) + " already exists.");
+  };
+  const auto cannotCreate = [&](const std::string& detail) {
+    return StoreStatus::failure(StoreErrorKind::ReadOnly, "A new history file " + quoted(file) +
+                                                              " could not be created (" + detail + ").");
+  };
+  if (databaseExists()) return exists();
+  // The history is made whole under a name of its own in the same folder and
+  // then linked into place, which fails when another program made the file
+  // first. A kill at any step leaves either no history or a whole one, never
+  // an empty file that every later start would refuse.
+  std::string pattern = (folder_ / ("." + profile_.databaseFile + ".new-XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return cannotCreate(std::strerror(errno));
+  ::close(fd);
+  const fs::path temporary = pattern;
+  fs::path temporaryJournal = temporary;
+  temporaryJournal += "-journal";
+  store_faults::reach(store_faults::CreationStep::FileMade);
+  const auto failed = [&](SqliteDatabase& db, const std::string& detail) {
+    db.close();
+    fs::remove(temporary, ec);
+    fs::remove(temporaryJournal, ec);
+    return StoreStatus::failure(
+        StoreErrorKind::Io, "A new history file " + quoted(file) + " could not be created (" + detail + ").");
+  };
+  SqliteDatabase db;
+  int rc = db.open(temporary, SqliteDatabase::Mode::ReadWrite);
+  if (rc != SQLITE_OK) return failed(db, sqlite3_errstr(rc));
+  rc = db.exec("BEGIN IMMEDIATE;" + schemaSql());
+  if (rc == SQLITE_OK) {
+    SqliteStatement tag = db.prepare("INSERT INTO HistoryInfo (Key, Value) VALUES ('game', ?1)");
+    tag.bind(1, profile_.programName);
+    rc = tag.step() == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+  }
+  if (rc == SQLITE_OK) rc = db.exec("COMMIT");
+  if (rc != SQLITE_OK) return failed(db, db.errorMessage());
+  db.close();
+  if (::chmod(temporary.c_str(), 0644) != 0) return failed(db, std::strerror(errno));
+  store_faults::reach(store_faults::CreationStep::SchemaWritten);
+  if (::link(temporary.c_str(), file.c_str()) != 0) {
+    const int error = errno;
+    fs::remove(temporary, ec);
+    if (error == EEXIST) return exists();
+    return cannotCreate(std::strerror(error));
+  }
+  fs::remove(temporary, ec);
   return StoreStatus::success();
 }
 
-StoreStatus HistoryStore::insertRows(SqliteDatabase& db, std::span<const DrawRecord> records,
-                                     bool backupFirst, std::optional<DrawRecord>* alreadyStored) const {
-  // The write lock is taken before the backup, so the copy is exactly the
-  // history as it stood just before this append.
-  int rc = db.exec("BEGIN IMMEDIATE");
-  if (rc != SQLITE_OK) return errorFor(rc, db, "written");
-  if (alreadyStored) {
-    // Looked for under the write lock: what is found here is what the append
-    // would have doubled.
-    const DrawRecord& record = records.front();
-    auto found = profile_.isDigit()
-                     ? firstRowOn(db, kDateAndInstanceCriterion, record.gameDate, record.instance)
-                     : firstRowOn(db, kDateCriterion, record.gameDate, {});
-    if (!found.ok() || found.value()) {
-      db.exec("ROLLBACK");
-      if (!found.ok()) return found.status();
-      *alreadyStored = found.value();
-      return StoreStatus::success();
-    }
-  }
-  if (backupFirst) {
-    const StoreStatus backup = makeBackup();
-    if (!backup) {
-      db.exec("ROLLBACK");
-      return backup;
-    }
-  }
-  StoreStatus status = insertInto(db, records);
-  if (!status) {
-    db.exec("ROLLBACK");
+StoreStatus HistoryStore::openReadView() {
+  closeReadView();
+  StoreStatus status = openChecked(
+      *this, view_->db,
+      profile_.readViewReadOnly ? SqliteDatabase::Mode::ReadOnly : SqliteDatabase::Mode::ReadWrite);
+  if (!status) return status;
+  view_->stmt = view_->db.prepare("SELECT " + DrawingRows(profile_).columnList() + " FROM GameData");
+  if (!view_->stmt.valid()) {
+    status = errorFor(*this, view_->stmt.prepareCode(), view_->db, "read");
+    closeReadView();
     return status;
   }
-  rc = db.exec("COMMIT");
-  if (rc != SQLITE_OK) {
-    status = errorFor(rc, db, "written");
-    db.exec("ROLLBACK");
-    return status;
+  const Result<bool> invented = inventedIn(*this, view_->db);
+  synthetic_ = invented.ok() && invented.value();
+  return status;
+}
+
+void HistoryStore::closeReadView() {
+  view_->stmt = SqliteStatement();
+  view_->db.close();
+  atEnd_ = true;
+}
+
+bool HistoryStore::readViewOpen() const {
+  return view_->db.isOpen();
+}
+
+StoreStatus HistoryStore::requery() {
+  walkStatus_ = StoreStatus::success();
+  if (!readViewOpen()) {
+    StoreStatus status = openReadView();
+    if (!status) {
+      walkStatus_ = status;
+      atEnd_ = true;
+      return status;
+    }
   }
-  return StoreStatus::success();
+  view_->stmt.reset();
+  atEnd_ = false;
+  moveNext();
+  return walkStatus_;
+}
+
+void HistoryStore::moveNext() {
+  if (atEnd_) return;
+  const int rc = view_->stmt.step();
+  if (rc == SQLITE_ROW) {
+    DrawingRows(profile_).read(view_->stmt, current_);
+    return;
+  }
+  atEnd_ = true;
+  // Resetting at the end releases the read lock, so appends are not held up
+  // by an idle read view.
+  view_->stmt.reset();
+  if (rc != SQLITE_DONE) walkStatus_ = errorFor(*this, rc, view_->db, "read");
+}
+
+StoreResult<std::optional<DrawRecord>> HistoryStore::findDrawing(Date date, std::string_view instance) const {
+  SqliteDatabase db;
+  StoreStatus status = openChecked(*this, db, SqliteDatabase::Mode::ReadOnly);
+  if (!status) return status;
+  return drawingOn(*this, db, date, instance);
+}
+
+StoreResult<bool> HistoryStore::hasDrawing(Date date, std::string_view instance) const {
+  auto found = findDrawing(date, instance);
+  if (!found.ok()) return found.status();
+  return found.value().has_value();
+}
+
+StoreStatus HistoryStore::forEachDrawing(std::optional<Date> from, std::optional<Date> to,
+                                         const std::function<void(const DrawRecord&)>& visit) const {
+  SqliteDatabase db;
+  StoreStatus status = openChecked(*this, db, SqliteDatabase::Mode::ReadOnly);
+  if (!status) return status;
+  return store_detail::forEachDrawing(*this, db, from, to, visit);
+}
+
+StoreResult<std::vector<DrawRecord>> HistoryStore::drawingsWithStraight(std::string_view straight) const {
+  SqliteDatabase db;
+  StoreStatus status = openChecked(*this, db, SqliteDatabase::Mode::ReadOnly);
+  if (!status) return status;
+  const DrawingRows rows(profile_);
+  SqliteStatement stmt =
+      db.prepare("SELECT " + rows.columnList() + " FROM GameData WHERE StrNum = ?1 ORDER BY GameDate, rowid");
+  if (!stmt.valid()) return errorFor(*this, stmt.prepareCode(), db, "read");
+  stmt.bind(1, straight);
+  std::vector<DrawRecord> found;
+  int rc;
+  while ((rc = stmt.step()) == SQLITE_ROW) {
+    DrawRecord record;
+    rows.read(stmt, record);
+    found.push_back(std::move(record));
+  }
+  if (rc != SQLITE_DONE) return errorFor(*this, rc, db, "read");
+  return found;
+}
+
+StoreStatus HistoryStore::makeBackup() const {
+  if (profile_.backupFile.empty()) return StoreStatus::success();
+  return copyDatabaseTo(*this, backupPath());
+}
+
+fs::path HistoryStore::changeBackupPath() const {
+  if (!profile_.backupFile.empty()) return backupPath();
+  return fs::path(databasePath()).replace_extension(".bak");
+}
+
+fs::path HistoryStore::beforeRestorePath() const {
+  fs::path path = databasePath();
+  path += ".before-restore";
+  return path;
 }
 
 StoreStatus HistoryStore::append(const DrawRecord& record) const {
-  SqliteDatabase db;
-  StoreStatus status = openForWriting(db);
-  if (!status) return status;
-  return insertRows(db, std::span<const DrawRecord>(&record, 1), true);
+  return change(*this, {.backup = ChangeBackup::AsAppend, .body = [&](SqliteDatabase& db) {
+                          return insert(*this, db, {&record, 1});
+                        }});
 }
 
 StoreResult<std::optional<DrawRecord>> HistoryStore::appendNew(const DrawRecord& record) const {
-  SqliteDatabase db;
-  StoreStatus status = openForWriting(db);
-  if (!status) return status;
   std::optional<DrawRecord> stored;
-  status = insertRows(db, std::span<const DrawRecord>(&record, 1), true, &stored);
+  const StoreStatus status = change(
+      *this, {.backup = ChangeBackup::AsAppend,
+              // Looked for under the write lock: what is found here is what
+              // the append would have doubled.
+              .proceed = [&](SqliteDatabase& db) -> Result<bool> {
+                auto found = drawingOn(*this, db, record.gameDate, profile_.isDigit() ? record.instance : "");
+                if (!found.ok()) return found.status();
+                stored = found.value();
+                return !stored.has_value();
+              },
+              .body =
+                  [&](SqliteDatabase& db) {
+                    return insert(*this, db, {&record, 1});
+                  }});
   if (!status) return status;
   return stored;
 }
 
 StoreStatus HistoryStore::appendBatch(std::span<const DrawRecord> records) const {
-  SqliteDatabase db;
-  StoreStatus status = openForWriting(db);
-  if (!status) return status;
-  return insertRows(db, records, false);
+  return change(*this, {.backup = ChangeBackup::None,
+                        .body = [&](SqliteDatabase& db) { return insert(*this, db, records); }});
 }
 
-StoreStatus HistoryStore::markSynthetic() const {
-  SqliteDatabase db;
-  StoreStatus status = openForWriting(db);
-  if (!status) return status;
-  int rc = db.exec("BEGIN IMMEDIATE; DROP TABLE IF EXISTS InventedDrawing;"
-                   "INSERT OR REPLACE INTO HistoryInfo (Key, Value) VALUES ('origin', 'synthetic')");
-  if (rc == SQLITE_OK) {
-    status = recordInventedDrawings(db);
-    rc = status ? db.exec("COMMIT") : SQLITE_ERROR;
+StoreStatus HistoryStore::importDrawings(std::span<const CompactDrawing> drawings,
+                                         const ImportProgress& progress) {
+  if (drawings.empty()) return StoreStatus::success();
+  if (!databaseExists()) {
+    const StoreStatus created = createEmpty();
+    // Another program may have made it in the meantime; then it is used.
+    if (!created && created.kind != ErrorKind::Exists) return created;
   }
-  if (rc != SQLITE_OK) {
-    if (status) status = errorFor(rc, db, "written");
-    db.exec("ROLLBACK");
-  }
-  return status;
+  const auto total = static_cast<std::int64_t>(drawings.size());
+  bool inOrder = true;
+  return change(*this, {.backup = ChangeBackup::Always,
+                        // Under the write lock: a drawing stored since the import was checked
+                        // would be doubled; the import is refused instead.
+                        .proceed = [&](SqliteDatabase& db) -> Result<bool> {
+                          std::vector<std::int64_t> storedKeys;
+                          const Date first{std::chrono::days{drawings.front().day}};
+                          const Date last{std::chrono::days{drawings.back().day}};
+                          Outcome status = store_detail::forEachDrawing(
+                              *this, db, first, last, [&](const DrawRecord& record) {
+                                storedKeys.push_back(compactDrawing(profile_, record).key());
+                              });
+                          if (!status) return status;
+                          std::sort(storedKeys.begin(), storedKeys.end());
+                          for (const CompactDrawing& d : drawings)
+                            if (std::binary_search(storedKeys.begin(), storedKeys.end(), d.key()))
+                              return Outcome::failure(ErrorKind::Conflict,
+                                                      "The history file " + quoted(databasePath()) +
+                                                          " changed while the import was being checked.");
+                          const Result<bool> keeps =
+                              appendKeepsDateOrder(*this, db, expandDrawing(profile_, drawings.front()));
+                          if (!keeps.ok()) return keeps.status();
+                          inOrder = keeps.value();
+                          return true;
+                        },
+                        .body = [&](SqliteDatabase& db) -> Outcome {
+                          std::vector<DrawRecord> batch;
+                          batch.reserve(kImportBatch);
+                          for (std::size_t i = 0; i < drawings.size(); i += kImportBatch) {
+                            batch.clear();
+                            for (std::size_t k = i; k < std::min(drawings.size(), i + kImportBatch); ++k)
+                              batch.push_back(expandDrawing(profile_, drawings[k]));
+                            const Outcome status = insert(*this, db, batch);
+                            if (!status) return status;
+                            if (progress) progress(static_cast<std::int64_t>(i + batch.size()), total);
+                          }
+                          // Rows older than the last stored one: the whole table goes into date order.
+                          if (!inOrder) return storeInDateOrder(*this, db);
+                          return Outcome::success();
+                        }});
 }
 
 }  // namespace quinova

@@ -4,10 +4,13 @@
 // The read view is a forward cursor over every row (requery / atEnd / current
 // / moveNext) that the history loads walk; the look-ups, the backup and the
 // append each open a short-lived connection of their own, so the read view
-// can stay open beside them. Every failure comes back as a StoreStatus whose
-// message names the file and what is wrong; nothing is written to a file that
-// failed to open.
+// can stay open beside them. Every failure comes back as a value whose kind
+// callers branch on and whose message names the file and what is wrong;
+// nothing is written to a file that failed to open. No SQLite type leaves
+// the store: its connections, statements and column mapping are private
+// (store/private/).
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,10 +20,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/compact_drawing.h"
 #include "core/draw_record.h"
 #include "core/drawing_cursor.h"
 #include "core/game_profile.h"
-#include "store/sqlite_database.h"
 #include "core/store_status.h"
 
 namespace quinova {
@@ -47,7 +50,7 @@ class HistoryStore final : public DrawingCursor {
   // --- the read view ---
   StoreStatus openReadView();
   void closeReadView();
-  bool readViewOpen() const { return readDb_.isOpen(); }
+  bool readViewOpen() const;
   // Re-reads the file so that rows appended since are seen; the cursor stands
   // on the first row afterwards.
   StoreStatus requery() override;
@@ -58,8 +61,7 @@ class HistoryStore final : public DrawingCursor {
   void moveNext() override;
   // An error met while walking (the cursor is then at its end).
   StoreStatus walkStatus() const override { return walkStatus_; }
-  // True while the history holds a drawing the sample generator invented
-  // (as of the last openReadView(); holdsInventedDrawings() asks again).
+  // True when the history was written by the sample generator, not typed in.
   bool isSynthetic() const { return synthetic_; }
 
   // --- look-ups, each on a connection of its own ---
@@ -74,13 +76,6 @@ class HistoryStore final : public DrawingCursor {
   // before evening), handed to `visit` one at a time.
   StoreStatus forEachDrawing(std::optional<Date> from, std::optional<Date> to,
                              const std::function<void(const DrawRecord&)>& visit) const;
-  // The same on a connection of change(), under its write lock.
-  StoreStatus forEachDrawingIn(const SqliteDatabase& db, std::optional<Date> from, std::optional<Date> to,
-                               const std::function<void(const DrawRecord&)>& visit) const;
-  // Inside change(): true when the table is stored in date order and rows of
-  // `first` (and later) appended to its end keep it so; an import then
-  // need not rewrite the table.
-  StoreResult<bool> appendKeepsDateOrder(const SqliteDatabase& db, const DrawRecord& first) const;
 
   // --- writing ---
   // Consistent copy of the database to backupFile (temporary name, then
@@ -114,72 +109,30 @@ class HistoryStore final : public DrawingCursor {
   // transaction; drawings typed in or imported stay.
   StoreStatus setSampleAside(const std::filesystem::path& aside) const;
 
-  // --- the one write path of every change beyond a plain append ---
-  // (import, correction, deletion, restore)
-  enum class ChangeBackup {
-    None,      // no copy first
-    AsAppend,  // the profile's backup file, where it keeps one
-    Always,    // changeBackupPath(), for every program
-    BeforeRestore,  // beforeRestorePath(): what a restore replaces, so it can be undone
-  };
+  // Writes the drawings of a checked import, in date order, none of them
+  // stored when the import was checked. The history file is created when
+  // there is none; then the change backup, one transaction, and the table
+  // left in date order. When the history gained any of these drawings since
+  // the check, nothing is written and the failure is of kind Conflict.
+  // `progress` hears (written, total) after each batch.
+  using ImportProgress = std::function<void(std::int64_t done, std::int64_t total)>;
+  StoreStatus importDrawings(std::span<const CompactDrawing> drawings, const ImportProgress& progress = {});
+
   // The backup a change keeps: the profile's backup file where it names one,
   // otherwise the history file's name with the extension ".bak".
   std::filesystem::path changeBackupPath() const;
   // The second copy a restore keeps of the history it replaces.
   std::filesystem::path beforeRestorePath() const;
-  // Opens the file for writing (a read-only file is refused before anything
-  // is touched), takes the write lock, makes the backup, runs `body` inside
-  // one transaction and commits. With `dateOrder` the table is stored in date
-  // order (date, then midday before evening) before the commit, since the
-  // views take the first and last stored drawing. When the backup, `body` or
-  // the commit fails, nothing is written to the history.
-  StoreStatus change(ChangeBackup backup, bool dateOrder,
-                     const std::function<StoreStatus(SqliteDatabase& db)>& body) const;
-  // Adds rows inside a transaction of change().
-  StoreStatus insertInto(SqliteDatabase& db, std::span<const DrawRecord> records) const;
-  // Rewrites GameData in date order inside a transaction of change().
-  StoreStatus storeInDateOrder(SqliteDatabase& db) const;
-  // The message of an engine failure while the file was `action` ("read",
-  // "written"); it names the file.
-  StoreStatus errorFor(int code, const SqliteDatabase& db, std::string_view action) const;
-
-  // --- queries of the features beyond the designed windows (history_store_queries.cpp) ---
-  // Opens the history read-only on a connection of the caller's, checked as
-  // this game's history.
-  StoreStatus openForQuery(SqliteDatabase& db) const;
-  // The columns readDrawing() reads, in its order, for a SELECT.
-  std::string drawingColumns() const;
-  int drawingColumnCount() const;
-  // The drawing in the first columns of a row selected with drawingColumns().
-  void readDrawing(const SqliteStatement& stmt, DrawRecord& record) const;
 
   // The CREATE statements of this game's history file.
   std::string schemaSql() const;
 
  private:
-  StoreStatus openChecked(SqliteDatabase& db, SqliteDatabase::Mode mode, std::string_view action = "read") const;
-  StoreStatus checkHistory(SqliteDatabase& db, std::string_view action) const;
-  StoreStatus openForWriting(SqliteDatabase& db) const;
-  std::string selectColumns() const;
-  StoreStatus copyDatabaseTo(const std::filesystem::path& target) const;
-  StoreStatus prepareInsert(SqliteDatabase& db, SqliteStatement& insert) const;
-  void readRow(const SqliteStatement& stmt, DrawRecord& record) const;
-  StoreStatus insertRows(SqliteDatabase& db, std::span<const DrawRecord> records, bool backupFirst,
-                         std::optional<DrawRecord>* alreadyStored = nullptr) const;
-  StoreResult<std::optional<DrawRecord>> firstRow(std::string_view where, Date date,
-                                                  std::string_view instance) const;
-  StoreResult<std::optional<DrawRecord>> firstRowOn(const SqliteDatabase& db, std::string_view where,
-                                                    Date date, std::string_view instance) const;
-  void rollBackInterruptedWrite(const std::filesystem::path& file) const;
-  // The sample's record of its invented drawings, on a connection already open.
-  StoreResult<bool> inventedIn(const SqliteDatabase& db) const;
-  StoreStatus recordInventedDrawings(SqliteDatabase& db) const;
-  std::string inventedMatch(std::string_view row) const;
+  struct ReadView;  // the connection and statement the cursor walks
 
   const GameProfile& profile_;
   std::filesystem::path folder_;
-  SqliteDatabase readDb_;
-  SqliteStatement readStmt_;
+  std::unique_ptr<ReadView> view_;
   DrawRecord current_;
   bool atEnd_ = true;
   bool synthetic_ = false;

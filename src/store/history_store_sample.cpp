@@ -9,10 +9,13 @@
 #include <sstream>
 
 #include "store/history_store.h"
+#include "store/private/drawing_rows.h"
+#include "store/private/store_access.h"
 
 namespace quinova {
 
 namespace fs = std::filesystem;
+using namespace store_detail;
 
 namespace {
 
@@ -30,11 +33,10 @@ bool markedSynthetic(const SqliteDatabase& db) {
   return origin.valid() && origin.step() == SQLITE_ROW && origin.columnText(0) == "synthetic";
 }
 
-}  // namespace
-
-std::string HistoryStore::inventedMatch(std::string_view row) const {
+// "EXISTS (a stored invented drawing equal to `row` in every column)".
+std::string inventedMatch(const GameProfile& profile, std::string_view row) {
   std::string match = "EXISTS (SELECT 1 FROM InventedDrawing i WHERE ";
-  std::istringstream columns(selectColumns());
+  std::istringstream columns(DrawingRows(profile).columnList());
   std::string column;
   bool first = true;
   while (std::getline(columns, column, ',')) {
@@ -45,55 +47,68 @@ std::string HistoryStore::inventedMatch(std::string_view row) const {
   return match + ")";
 }
 
-StoreResult<bool> HistoryStore::inventedIn(const SqliteDatabase& db) const {
+}  // namespace
+
+Result<bool> store_detail::inventedIn(const HistoryStore& store, const SqliteDatabase& db) {
   if (!markedSynthetic(db)) return false;
   // A sample from before the drawings were recorded: all of it is invented.
   if (!has(db, kTableExists)) return true;
   SqliteStatement stmt =
-      db.prepare("SELECT EXISTS (SELECT 1 FROM GameData g WHERE " + inventedMatch("g") + ")");
-  if (!stmt.valid()) return errorFor(stmt.prepareCode(), db, "read");
+      db.prepare("SELECT EXISTS (SELECT 1 FROM GameData g WHERE " + inventedMatch(store.profile(), "g") + ")");
+  if (!stmt.valid()) return errorFor(store, stmt.prepareCode(), db, "read");
   const int rc = stmt.step();
-  if (rc != SQLITE_ROW) return errorFor(rc, db, "read");
+  if (rc != SQLITE_ROW) return errorFor(store, rc, db, "read");
   return stmt.columnInt(0) != 0;
 }
 
-StoreStatus HistoryStore::recordInventedDrawings(SqliteDatabase& db) const {
-  if (!markedSynthetic(db) || has(db, kTableExists)) return StoreStatus::success();
-  const int rc = db.exec("CREATE TABLE InventedDrawing AS SELECT " + selectColumns() +
+Outcome store_detail::recordInventedDrawings(const HistoryStore& store, SqliteDatabase& db) {
+  if (!markedSynthetic(db) || has(db, kTableExists)) return Outcome::success();
+  const int rc = db.exec("CREATE TABLE InventedDrawing AS SELECT " + DrawingRows(store.profile()).columnList() +
                          " FROM GameData; CREATE INDEX InventedByDate ON InventedDrawing (GameDate);");
-  if (rc != SQLITE_OK) return errorFor(rc, db, "written");
-  return StoreStatus::success();
+  if (rc != SQLITE_OK) return errorFor(store, rc, db, "written");
+  return Outcome::success();
+}
+
+StoreStatus HistoryStore::markSynthetic() const {
+  return change(*this, {.body = [&](SqliteDatabase& db) {
+    const int rc = db.exec(
+        "DROP TABLE IF EXISTS InventedDrawing;"
+        "INSERT OR REPLACE INTO HistoryInfo (Key, Value) VALUES ('origin', 'synthetic')");
+    if (rc != SQLITE_OK) return errorFor(*this, rc, db, "written");
+    return recordInventedDrawings(*this, db);
+  }});
 }
 
 StoreResult<bool> HistoryStore::holdsInventedDrawings() const {
   SqliteDatabase db;
-  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadOnly);
+  StoreStatus status = openChecked(*this, db, SqliteDatabase::Mode::ReadOnly);
   if (!status) return status;
-  return inventedIn(db);
+  return inventedIn(*this, db);
 }
 
 StoreStatus HistoryStore::forEachRealDrawing(std::optional<Date> from, std::optional<Date> to,
                                              const std::function<void(const DrawRecord&)>& visit) const {
   SqliteDatabase db;
-  StoreStatus status = openChecked(db, SqliteDatabase::Mode::ReadOnly);
+  StoreStatus status = openChecked(*this, db, SqliteDatabase::Mode::ReadOnly);
   if (!status) return status;
-  const StoreResult<bool> invented = inventedIn(db);
+  const StoreResult<bool> invented = inventedIn(*this, db);
   if (!invented.ok()) return invented.status();
-  if (!invented.value()) return forEachDrawingIn(db, from, to, visit);
+  if (!invented.value()) return store_detail::forEachDrawing(*this, db, from, to, visit);
   if (!has(db, kTableExists)) return StoreStatus::success();
-  SqliteStatement stmt =
-      db.prepare("SELECT " + selectColumns() +
-                 " FROM GameData g WHERE GameDate >= ?1 AND GameDate <= ?2 AND NOT " + inventedMatch("g"));
-  if (!stmt.valid()) return errorFor(stmt.prepareCode(), db, "read");
+  const DrawingRows rows(profile_);
+  SqliteStatement stmt = db.prepare("SELECT " + rows.columnList() +
+                                    " FROM GameData g WHERE GameDate >= ?1 AND GameDate <= ?2 AND NOT " +
+                                    inventedMatch(profile_, "g"));
+  if (!stmt.valid()) return errorFor(*this, stmt.prepareCode(), db, "read");
   stmt.bind(1, from ? isoDateText(*from) : std::string("0000-00-00"));
   stmt.bind(2, to ? isoDateText(*to) : std::string("9999-99-99"));
   DrawRecord record;
   int rc;
   while ((rc = stmt.step()) == SQLITE_ROW) {
-    readRow(stmt, record);
+    rows.read(stmt, record);
     visit(record);
   }
-  if (rc != SQLITE_DONE) return errorFor(rc, db, "read");
+  if (rc != SQLITE_DONE) return errorFor(*this, rc, db, "read");
   return StoreStatus::success();
 }
 
@@ -108,18 +123,18 @@ fs::path HistoryStore::sampleAsidePath() const {
 }
 
 StoreStatus HistoryStore::setSampleAside(const fs::path& aside) const {
-  return change(ChangeBackup::None, false, [&](SqliteDatabase& db) {
+  return change(*this, {.body = [&](SqliteDatabase& db) {
     // The copy is taken under the write lock, so it is the sample exactly.
-    StoreStatus status = copyDatabaseTo(aside);
-    if (!status)
-      return StoreStatus::failure(StoreErrorKind::BackupFailed,
-                                  "The sample history could not be kept as \"" + aside.string() +
-                                      "\", so it was left in place and nothing was imported.");
+    const Outcome copied = copyDatabaseTo(*this, aside);
+    if (!copied)
+      return Outcome::failure(ErrorKind::BackupFailed,
+                              "The sample history could not be kept as \"" + aside.string() +
+                                  "\", so it was left in place and nothing was imported.");
     const int rc = db.exec("DELETE FROM GameData WHERE rowid IN (SELECT rowid FROM GameData g WHERE " +
-                           inventedMatch("g") + ")");
-    if (rc != SQLITE_OK) return errorFor(rc, db, "written");
-    return StoreStatus::success();
-  });
+                           inventedMatch(profile_, "g") + ")");
+    if (rc != SQLITE_OK) return errorFor(*this, rc, db, "written");
+    return Outcome::success();
+  }});
 }
 
 }  // namespace quinova

@@ -1,4 +1,4 @@
-#include "store/sqlite_database.h"
+#include "store/private/sqlite_database.h"
 
 #include <sqlite3.h>
 
@@ -18,7 +18,9 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) {
   }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(stmt_);
+}
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : stmt_(std::exchange(other.stmt_, nullptr)), prepareCode_(other.prepareCode_) {}
@@ -32,19 +34,33 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
   return *this;
 }
 
-void SqliteStatement::bind(int index, int value) { sqlite3_bind_int(stmt_, index, value); }
+void SqliteStatement::bind(int index, int value) {
+  sqlite3_bind_int(stmt_, index, value);
+}
 
 void SqliteStatement::bind(int index, std::string_view text) {
   sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-int SqliteStatement::step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_MISUSE; }
+void SqliteStatement::bindInt64(int index, std::int64_t value) {
+  sqlite3_bind_int64(stmt_, index, value);
+}
+
+int SqliteStatement::step() {
+  return stmt_ ? sqlite3_step(stmt_) : SQLITE_MISUSE;
+}
 
 void SqliteStatement::reset() {
   if (stmt_) sqlite3_reset(stmt_);
 }
 
-int SqliteStatement::columnInt(int column) const { return sqlite3_column_int(stmt_, column); }
+int SqliteStatement::columnInt(int column) const {
+  return sqlite3_column_int(stmt_, column);
+}
+
+std::int64_t SqliteStatement::columnInt64(int column) const {
+  return sqlite3_column_int64(stmt_, column);
+}
 
 std::string_view SqliteStatement::columnText(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
@@ -66,10 +82,11 @@ int SqliteStatement::columnIndex(std::string_view name) const {
   return -1;
 }
 
-SqliteDatabase::~SqliteDatabase() { close(); }
+SqliteDatabase::~SqliteDatabase() {
+  close();
+}
 
-SqliteDatabase::SqliteDatabase(SqliteDatabase&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)) {}
+SqliteDatabase::SqliteDatabase(SqliteDatabase&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
 
 SqliteDatabase& SqliteDatabase::operator=(SqliteDatabase&& other) noexcept {
   if (this != &other) {
@@ -83,9 +100,15 @@ int SqliteDatabase::open(const std::filesystem::path& file, Mode mode, int busyM
   close();
   int flags = SQLITE_OPEN_NOMUTEX;
   switch (mode) {
-    case Mode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
-    case Mode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
-    case Mode::Create: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+    case Mode::ReadOnly:
+      flags |= SQLITE_OPEN_READONLY;
+      break;
+    case Mode::ReadWrite:
+      flags |= SQLITE_OPEN_READWRITE;
+      break;
+    case Mode::Create:
+      flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+      break;
   }
   const int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
@@ -107,6 +130,10 @@ void SqliteDatabase::close() {
 int SqliteDatabase::exec(std::string_view sql) {
   const std::string text(sql);
   return sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr);
+}
+
+std::string SqliteDatabase::codeText(int code) {
+  return sqlite3_errstr(code);
 }
 
 std::string SqliteDatabase::errorMessage() const {

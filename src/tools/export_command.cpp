@@ -25,7 +25,7 @@ int exportCommand(const Arguments& args) {
   const HistoryStore store(*profile, options.value("folder").value_or("."));
   std::int64_t written = 0;
   const StoreStatus status = exportHistory(store, options.positional[1], from, to, &written);
-  if (!status) return fail(status.message);
+  if (!status) return fail(status.message, exitCodeFor(status));
   std::printf("Wrote %lld drawings of %s to %s.\n", static_cast<long long>(written),
               profile->programName.c_str(), options.positional[1].c_str());
   if (const StoreResult<bool> sample = historyHoldsSample(store); sample.ok() && sample.value())

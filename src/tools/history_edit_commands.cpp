@@ -8,14 +8,16 @@
 
 #include "editing/edit_texts.h"
 #include "store/history_editing.h"
+#include "tools/exit_codes.h"
 
 namespace quinova {
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kRefused = 1;
-constexpr int kUsage = 2;
+using tool::exitCodeFor;
+constexpr int kDone = tool::kExitDone;
+constexpr int kRefused = tool::kExitRefused;
+constexpr int kUsage = tool::kExitError;
 // A restore preview lists this many differences at most.
 constexpr std::size_t kListedDifferences = 20;
 
@@ -35,17 +37,17 @@ std::optional<Date> readDate(std::string_view text) {
 }
 
 // Reads the arguments; on a mistake the message goes to err and nothing comes back.
-std::optional<Arguments> readArguments(int argc, char** argv, std::ostream& err, bool dateOptions) {
+std::optional<Arguments> readArguments(std::string_view command, const std::vector<std::string>& words,
+                                       std::ostream& err, bool dateOptions) {
   Arguments args;
-  const std::string command = argc > 0 ? argv[0] : "command";
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view word = argv[i];
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words[i];
     const auto value = [&](std::optional<std::string>& into) {
-      if (i + 1 >= argc) {
+      if (i + 1 >= words.size()) {
         err << command << ": " << word << " needs a value.\n";
         return false;
       }
-      into = argv[++i];
+      into = words[++i];
       return true;
     };
     std::optional<std::string> folder;
@@ -120,8 +122,8 @@ std::optional<DrawingFilter> readFilter(const Arguments& args, std::ostream& err
 
 }  // namespace
 
-int runListCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  const std::optional<Arguments> args = readArguments(argc, argv, err, true);
+int runListCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  const std::optional<Arguments> args = readArguments("list", words, err, true);
   if (!args) return kUsage;
   if (!args->words.empty()) {
     err << "list: unexpected \"" << args->words.front() << "\".\n";
@@ -133,20 +135,20 @@ int runListCommand(int argc, char** argv, std::ostream& out, std::ostream& err) 
   auto rows = listDrawings(store, *filter);
   if (!rows.ok()) {
     err << rows.status().message << "\n";
-    return kRefused;
+    return exitCodeFor(rows.status());
   }
   auto total = countDrawings(store, {});
   if (!total.ok()) {
     err << total.status().message << "\n";
-    return kRefused;
+    return exitCodeFor(total.status());
   }
   for (const DrawRecord& r : rows.value()) out << drawingInFull(*args->profile, r) << "\n";
   out << countText(static_cast<std::int64_t>(rows.value().size()), total.value()) << "\n";
   return kDone;
 }
 
-int runDeleteCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  const std::optional<Arguments> args = readArguments(argc, argv, err, false);
+int runDeleteCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  const std::optional<Arguments> args = readArguments("delete", words, err, false);
   if (!args) return kUsage;
   const GameProfile& profile = *args->profile;
   if (args->yes || args->undo) {
@@ -177,7 +179,7 @@ int runDeleteCommand(int argc, char** argv, std::ostream& out, std::ostream& err
   auto rows = listDrawings(store, DrawingFilter{*date, *date, std::nullopt, {}});
   if (!rows.ok()) {
     err << rows.status().message << "\n";
-    return kRefused;
+    return exitCodeFor(rows.status());
   }
   std::vector<DrawRecord> chosen;
   for (const DrawRecord& r : rows.value())
@@ -194,16 +196,16 @@ int runDeleteCommand(int argc, char** argv, std::ostream& out, std::ostream& err
   }
   const StoreStatus status = deleteDrawings(store, chosen);
   if (!status) {
-    err << changeFailedText(status.message) << "\n";
-    return kRefused;
+    err << changeFailedText(status, EditAction::Delete) << "\n";
+    return exitCodeFor(status);
   }
   out << deletedText(chosen.size()) << "\n";
   for (const DrawRecord& r : chosen) out << drawingInFull(profile, r) << "\n";
   return kDone;
 }
 
-int runRestoreBackupCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  const std::optional<Arguments> args = readArguments(argc, argv, err, false);
+int runRestoreBackupCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  const std::optional<Arguments> args = readArguments("restore-backup", words, err, false);
   if (!args) return kUsage;
   if (!args->words.empty()) {
     err << "restore-backup: unexpected \"" << args->words.front() << "\".\n";
@@ -214,7 +216,7 @@ int runRestoreBackupCommand(int argc, char** argv, std::ostream& out, std::ostre
   auto summary = args->undo ? summarizeBeforeRestore(store) : summarizeBackup(store);
   if (!summary.ok()) {
     err << summary.status().message << "\n";
-    return kRefused;
+    return exitCodeFor(summary.status());
   }
   for (const std::string& line : copySummaryLines(profile, summary.value(), !args->undo)) out << line << "\n";
   const std::vector<std::string> differences = differenceLines(profile, summary.value().difference);
@@ -229,21 +231,11 @@ int runRestoreBackupCommand(int argc, char** argv, std::ostream& out, std::ostre
   }
   const StoreStatus status = args->undo ? undoRestore(store) : restoreBackup(store);
   if (!status) {
-    err << changeFailedText(status.message) << "\n";
-    return kRefused;
+    err << changeFailedText(status, args->undo ? EditAction::UndoRestore : EditAction::Restore) << "\n";
+    return exitCodeFor(status);
   }
   out << (args->undo ? undoneText() : restoredText(store)) << "\n";
   return kDone;
-}
-
-int runListCommand(int argc, char** argv) {
-  return runListCommand(argc, argv, std::cout, std::cerr);
-}
-int runDeleteCommand(int argc, char** argv) {
-  return runDeleteCommand(argc, argv, std::cout, std::cerr);
-}
-int runRestoreBackupCommand(int argc, char** argv) {
-  return runRestoreBackupCommand(argc, argv, std::cout, std::cerr);
 }
 
 }  // namespace quinova

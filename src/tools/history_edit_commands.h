@@ -6,21 +6,20 @@
 //   delete GAME DATE [INSTANCE] [--folder DIR]
 //   restore-backup GAME [--folder DIR] [--undo] [--yes]
 //
-// argv[0] is the command's own name, the arguments follow. DATE is M/D/YYYY
-// or YYYY-MM-DD; the folder is the current one unless given. The exit code
-// is 0 on success, 1 when the history refused or failed, 2 on a usage error.
+// `words` are the words after the command's name. DATE is M/D/YYYY or
+// YYYY-MM-DD; the folder is the current one unless given. The exit codes are
+// those of every subcommand (tools/exit_codes.h): 0 done, 1 refused (no such
+// drawing, the history changed since it was read, no copy to put back), 2 an
+// error (usage, a missing or locked history, one that cannot be written).
 
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 namespace quinova {
 
-int runListCommand(int argc, char** argv);
-int runDeleteCommand(int argc, char** argv);
-int runRestoreBackupCommand(int argc, char** argv);
-
-// The same, writing to the given streams.
-int runListCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
-int runDeleteCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
-int runRestoreBackupCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
+int runListCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+int runDeleteCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+int runRestoreBackupCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 
 }  // namespace quinova

@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -121,7 +123,7 @@ int importCommand(const Arguments& args) {
   // A history holding the synthetic sample is never mixed with real drawings
   // unless --into-sample asks for it: by default the import starts a real one.
   const StoreResult<bool> sample = historyHoldsSample(store);
-  if (!sample.ok()) return fail(sample.status().message);
+  if (!sample.ok()) return fail(sample.status().message, exitCodeFor(sample.status()));
   const bool intoSample = options.flag("into-sample");
   const bool startReal = sample.value() && !intoSample;
   ImportPlan plan;
@@ -136,11 +138,21 @@ int importCommand(const Arguments& args) {
   if (strictRefusal && !options.flag("dry-run"))
     lead += "Nothing was imported: rows were refused and --strict is set.\n";
   std::string asideNote;
+  // The report file is opened before anything is written, so that a report
+  // that cannot be saved at all stops the import before it starts.
+  const std::optional<std::string> reportFile = options.value("report");
+  std::ofstream reportOut;
+  if (reportFile) {
+    reportOut.open(*reportFile, std::ios::binary | std::ios::trunc);
+    if (!reportOut)
+      return fail("The report could not be saved to \"" + *reportFile + "\" (" + std::strerror(errno) +
+                  "). Nothing was imported.");
+  }
   if (startReal) {
     const std::filesystem::path aside = store.sampleAsidePath();
     if (write && report.toAdd > 0) {
       status = store.setSampleAside(aside);
-      if (!status) return fail(status.message);
+      if (!status) return fail(status.message, exitCodeFor(status));
       lead += sampleSetAsideText(aside) + "\n";
       asideNote = " The sample history is kept as \"" + aside.string() + "\".";
     } else if (options.flag("dry-run")) {
@@ -151,15 +163,19 @@ int importCommand(const Arguments& args) {
   }
   if (write) {
     status = writeImport(store, plan);
-    if (!status) return fail(status.message + asideNote);
+    if (!status) return fail(status.message + asideNote, exitCodeFor(status));
     if (sample.value() && intoSample && report.toAdd > 0) lead += addedIntoSampleText() + "\n";
   }
   std::string text = lead + (lead.empty() ? "" : "\n") + reportText(report, write);
   std::fputs(text.c_str(), stdout);
-  if (auto reportFile = options.value("report")) {
-    std::ofstream out(*reportFile, std::ios::binary);
-    out << text;
-    if (!out) return fail("The report could not be saved to \"" + *reportFile + "\".");
+  std::fflush(stdout);
+  if (reportFile) {
+    reportOut << text;
+    reportOut.close();
+    if (!reportOut)
+      return fail(std::string(write ? "The import was done" : "The check was done") +
+                      ", but the report could not be saved to \"" + *reportFile + "\"; it is shown above.",
+                  kExitReportNotSaved);
   }
   return refused ? kExitRefused : kExitDone;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The subcommands of quinova-history. Each is a function of its own file that
-// takes the words after its name and returns the exit code: 0 done, 1 rows
-// refused, 2 an error (its message, naming the file, on standard error).
+// takes the words after its name and returns one of the exit codes of
+// tools/exit_codes.h; a message, naming the file, goes to standard error.
 
 #include <string>
 #include <vector>
+
+#include "tools/exit_codes.h"
 
 namespace quinova::tool {
 
@@ -23,10 +25,7 @@ int listCommand(const Arguments& args);
 int deleteCommand(const Arguments& args);
 int restoreBackupCommand(const Arguments& args);
 
-// Shared by the subcommands.
-inline constexpr int kExitDone = 0;
-inline constexpr int kExitRefused = 1;
-inline constexpr int kExitError = 2;
-int fail(const std::string& message);  // prints to standard error, returns kExitError
+// Prints to standard error and returns `code`.
+int fail(const std::string& message, int code = kExitError);
 
 }  // namespace quinova::tool

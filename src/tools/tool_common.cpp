@@ -4,9 +4,9 @@
 
 namespace quinova::tool {
 
-int fail(const std::string& message) {
+int fail(const std::string& message, int code) {
   std::fprintf(stderr, "quinova-history: %s\n", message.c_str());
-  return kExitError;
+  return code;
 }
 
 }  // namespace quinova::tool

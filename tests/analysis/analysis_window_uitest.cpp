@@ -362,8 +362,11 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(program.printer->printed.size(), std::size_t(1));
     QCOMPARE(program.printer->printed[0].sections.size(), std::size_t(6));
     const std::vector<std::string> rows = program.printer->lastRows();
-    QVERIFY(!rows.empty());
-    QVERIFY(QString::fromStdString(rows[0]).contains(QStringLiteral("Position 1")));
+    // The sample's printout opens with its SYNTHETIC line, then the tables.
+    QVERIFY(rows.size() > 2);
+    QVERIFY(QString::fromStdString(rows[0]).startsWith(QStringLiteral("SYNTHETIC")));
+    QVERIFY(rows[1].empty());
+    QVERIFY(QString::fromStdString(rows[2]).contains(QStringLiteral("Position 1")));
   }
 
   void patternsPageInEveryProgram_data() {
@@ -524,7 +527,7 @@ class AnalysisWindowTest : public QObject {
 
     child<QPushButton>(w, "cmdPrintAnalysis")->click();
     QCOMPARE(program.printer->printed.size(), std::size_t(1));
-    QCOMPARE(program.printer->printed[0].documentName, std::string("VR Pentara Patterns"));
+    QCOMPARE(program.printer->printed[0].documentName, std::string("VR Pentara Patterns (SYNTHETIC sample)"));
     QCOMPARE(program.printer->printed[0].sections.size(), std::size_t(2));
     bool sums = false;
     for (const std::string& row : program.printer->lastRows())
@@ -533,7 +536,7 @@ class AnalysisWindowTest : public QObject {
     // Back on the first page the buttons act on the frequencies again.
     child<QTabWidget>(w, "tabAnalysisPages")->setCurrentIndex(0);
     child<QPushButton>(w, "cmdPrintAnalysis")->click();
-    QCOMPARE(program.printer->printed.back().documentName, std::string("VR Pentara Frequency and Fairness"));
+    QCOMPARE(program.printer->printed.back().documentName, std::string("VR Pentara Frequency and Fairness (SYNTHETIC sample)"));
   }
 
   void missingHistoryIsToldNotOpened() {

@@ -2,7 +2,6 @@
 // 100,000-drawing history against SQL counts, and the windows driven by
 // their objectNames with scripted answers.
 
-#include <sqlite3.h>
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -16,6 +15,7 @@
 #include <QtTest>
 
 #include "browse/widgets/browse_drawings_window.h"
+#include "store/foreign_connection.h"
 #include "browse/widgets/correct_drawing_dialog.h"
 #include "browse/widgets/drawings_table_model.h"
 #include "browse/widgets/restore_backup_window.h"
@@ -34,17 +34,8 @@ namespace {
 
 // One value of a query, asked of SQLite directly.
 QString sqlValue(const std::filesystem::path& file, const QString& query) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  const QByteArray sql = query.toUtf8();
-  sqlite3_stmt* stmt = nullptr;
-  QString value;
-  if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK &&
-      sqlite3_step(stmt) == SQLITE_ROW)
-    value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-  return value;
+  ForeignConnection db(file, ForeignConnection::Mode::ReadOnly);
+  return QString::fromStdString(db.firstValue(query.toStdString()).value_or(std::string()));
 }
 
 template <class T>

@@ -1,7 +1,6 @@
 // frmEnterResults in all five programs, offscreen, through the prompt seam
 // with a fixed clock (today is Friday 6/14/2024).
 
-#include <sqlite3.h>
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -13,6 +12,7 @@
 
 #include "dialog_test_host.h"
 #include "dialogs/entry_rules.h"
+#include "store/foreign_connection.h"
 #include "dialogs/widgets/dialog_parts.h"
 #include "dialogs/widgets/enter_results_dialog.h"
 #include "shell/home_page_picture.h"
@@ -477,7 +477,7 @@ class EnterResultsTest : public QObject {
     const fs::path database = w.folder.path() / p.databaseFile;
     const fs::path parked = w.folder.path() / "parked";
     const std::vector<DrawRecord> before = w.host.storedRows();
-    sqlite3* other = nullptr;
+    std::unique_ptr<ForeignConnection> other;
     if (fault == "backup") fs::create_directories(w.folder.path() / p.backupFile / "keep");
     if (fault == "missing") fs::rename(database, parked);
     if (fault == "damaged") {
@@ -485,8 +485,8 @@ class EnterResultsTest : public QObject {
       std::ofstream(database, std::ios::binary) << "damaged beyond use";
     }
     if (fault == "locked") {
-      QCOMPARE(sqlite3_open(database.c_str(), &other), SQLITE_OK);
-      QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+      other = std::make_unique<ForeignConnection>(database);
+      QVERIFY(other->exec("BEGIN EXCLUSIVE"));
     }
     const Date date = firstDate(p.id);
     w.clickDate(date);
@@ -505,8 +505,8 @@ class EnterResultsTest : public QObject {
 
     // The fault mended, the same press stores the drawing.
     if (other) {
-      sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-      sqlite3_close(other);
+      other->exec("ROLLBACK");
+      other.reset();
     }
     if (fault == "backup") fs::remove_all(w.folder.path() / p.backupFile);
     if (fault == "missing" || fault == "damaged") fs::rename(parked, database);

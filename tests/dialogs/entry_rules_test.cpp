@@ -355,9 +355,10 @@ TEST(EntryTexts, StoredDrawingAndFailureMessages) {
       StoreStatus::failure(StoreErrorKind::Locked, "The history file \"x.mdb\" is in use.");
   EXPECT_EQ(appendFailedMessage(locked).text, "The history file \"x.mdb\" is in use.\nNothing was added.");
   EXPECT_EQ(appendFailedMessage(locked).icon, DialogIcon::Critical);
-  const StoreStatus backup = StoreStatus::failure(StoreErrorKind::BackupFailed,
-                                                  "The backup copy ... Nothing was added to the history.");
-  EXPECT_EQ(appendFailedMessage(backup).text, backup.message);
+  const StoreStatus backup =
+      StoreStatus::failure(StoreErrorKind::BackupFailed, "The backup copy \"x.bak\" could not be written (full).");
+  EXPECT_EQ(appendFailedMessage(backup).text,
+            "The backup copy \"x.bak\" could not be written (full). Nothing was added to the history.");
 }
 
 TEST(EntryTexts, PerProgramTables) {

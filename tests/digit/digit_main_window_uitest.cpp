@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "store/history_store.h"
-#include "store/sqlite_database.h"
+#include "store/foreign_connection.h"
 #include "digit/check_number.h"
 #include "digit/digit_views.h"
 #include "digit/widgets/digit_list_box.h"
@@ -668,9 +668,8 @@ class DigitMainWindowTest : public QObject {
     h.fakes.prompts->clear();
     {
       // Another program holds the file while History reads it again.
-      SqliteDatabase other;
-      QCOMPARE(other.open(h.folder.path() / h.profile.databaseFile, SqliteDatabase::Mode::ReadWrite, 0), 0);
-      QCOMPARE(other.exec("BEGIN EXCLUSIVE"), 0);
+      ForeignConnection other(h.folder.path() / h.profile.databaseFile, ForeignConnection::Mode::ReadWrite, 0);
+      QVERIFY(other.exec("BEGIN EXCLUSIVE"));
       h.button("History")->click();
     }
     QCOMPARE(h.fakes.prompts->shown.size(), std::size_t{1});
@@ -702,14 +701,12 @@ class DigitMainWindowTest : public QObject {
   void skippedDrawingsAreReportedOnce() {
     Harness h(GameId::Ternavix, false);
     {
-      SqliteDatabase db;
-      QCOMPARE(db.open(h.folder.path() / h.profile.databaseFile, SqliteDatabase::Mode::Create), 0);
-      QCOMPARE(db.exec("CREATE TABLE GameData (GameDate TEXT, StrNum TEXT, Instance TEXT, Ball1 INTEGER, "
+      ForeignConnection db(h.folder.path() / h.profile.databaseFile, ForeignConnection::Mode::Create);
+      QVERIFY(db.exec("CREATE TABLE GameData (GameDate TEXT, StrNum TEXT, Instance TEXT, Ball1 INTEGER, "
                        "Ball2 INTEGER, Ball3 INTEGER);"
                        "INSERT INTO GameData VALUES ('2004-06-01', '123', 'MidDay', 1, 2, 3);"
                        "INSERT INTO GameData VALUES ('2004-06-02', '1A3', 'MidDay', 1, 12, 3);"
-                       "INSERT INTO GameData VALUES ('2004-06-03', '777', 'Evening', 7, 7, 7);"),
-               0);
+                       "INSERT INTO GameData VALUES ('2004-06-03', '777', 'Evening', 7, 7, 7);"));
     }
     DigitMainWindow& w = h.create();
     QVERIFY(h.fakes.prompts->shown.empty());

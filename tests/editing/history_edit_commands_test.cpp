@@ -17,12 +17,12 @@ struct CommandRun {
   std::string out, err;
 };
 
-CommandRun run(int (*command)(int, char**, std::ostream&, std::ostream&), std::vector<std::string> words) {
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
+// `words` start with the command's name, as typed after quinova-history.
+CommandRun run(int (*command)(const std::vector<std::string>&, std::ostream&, std::ostream&),
+               std::vector<std::string> words) {
   std::ostringstream out, err;
   CommandRun r;
-  r.code = command(static_cast<int>(argv.size()), argv.data(), out, err);
+  r.code = command(std::vector<std::string>(words.begin() + 1, words.end()), out, err);
   r.out = out.str();
   r.err = err.str();
   return r;
@@ -57,7 +57,7 @@ TEST_F(HistoryEditCommands, ListFiltersLikeTheBrowseWindow) {
   EXPECT_EQ(run(runListCommand, {"list", "quadravix"}).code, 2);
   EXPECT_EQ(run(runListCommand, {"list", "ternavix", "--from", "13/1/2024"}).code, 2);
   r = run(runListCommand, {"list", "ternavix", "--folder", dir() + "/none"});
-  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.code, 2);  // a missing history is an error, as for every subcommand
   EXPECT_NE(r.err.find("was not found"), std::string::npos) << r.err;
 }
 

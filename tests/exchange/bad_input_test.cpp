@@ -38,17 +38,30 @@ TEST_P(BadInputs, ClearMessageAndNothingWritten) {
   // As the window and the tool do it: the first rows for the layout, then the plan.
   std::string error;
   const auto first = readFirstRecords(file, 61, error);
-  StoreStatus status = StoreStatus::failure(StoreErrorKind::Io, error);
+  Outcome status = Outcome::failure(ErrorKind::Unreadable, error);
   if (!first.empty()) {
     ImportPlan plan;
     status = planImport(store, file, detectLayout(profile, first), fixtureToday(), plan);
     if (status) status = writeImport(store, plan);
   }
   ASSERT_FALSE(status.ok());
+  // A file that is not results is the input's fault, not the history's.
+  EXPECT_EQ(status.kind, ErrorKind::Unreadable) << status.message;
   EXPECT_NE(status.message.find("\"" + file.string() + "\""), std::string::npos) << status.message;
   EXPECT_NE(status.message.find(GetParam().message), std::string::npos) << status.message;
   EXPECT_EQ(storedRows(store), before);
   EXPECT_FALSE(std::filesystem::exists(store.changeBackupPath()));
+}
+
+TEST(ExportFailure, AFileThatCannotBeWrittenIsNotCalledAReadOnlyHistory) {
+  const GameProfile& profile = profileFor(GameId::Pentavix);
+  TempFolder folder;
+  testing::writeHistory(profile, folder.path(), {testing::lottoRow(makeDate(2024, 1, 1), {1, 2, 3, 4, 5})});
+  const HistoryStore store(profile, folder.path());
+  const auto target = folder.path() / "no-such-folder" / "out.csv";
+  const Outcome status = exportHistory(store, target, std::nullopt, std::nullopt);
+  EXPECT_EQ(status.kind, ErrorKind::WriteFailed) << status.message;
+  EXPECT_NE(status.message.find(target.string()), std::string::npos) << status.message;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 
 #include "exchange/history_exchange.h"
 #include "exchange_fixtures.h"
+#include "store/foreign_connection.h"
 #include "support/temp_folder.h"
 
 namespace quinova {
@@ -126,6 +127,56 @@ TEST(HistoryTool, SampleSubcommandWritesTheSyntheticHistory) {
   EXPECT_NE(run.output.find("SYNTHETIC"), std::string::npos) << run.output;
   HistoryStore store(profileFor(GameId::Hexavix), folder.path());
   EXPECT_EQ(storedRows(store).size(), 9u);
+}
+
+TEST(HistoryTool, ReportNotSavedAfterTheImportSaysTheImportWasDone) {
+  const auto file = exchangeFixture("pentavix_no_header.csv");
+  {
+    // The report cannot even be opened: refused before anything is written.
+    TempFolder folder;
+    const ToolRun run = tool("import pentavix " + quote(file) + " --folder " + quote(folder.path()) +
+                             " --report " + quote(folder.path() / "no-such-folder" / "report.txt"));
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("Nothing was imported"), std::string::npos) << run.output;
+    EXPECT_FALSE(HistoryStore(profileFor(GameId::Pentavix), folder.path()).databaseExists());
+  }
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fail the report's write";
+  // Opened, but its write fails after the import: the import stands and
+  // says so, with an exit code of its own.
+  TempFolder folder;
+  const ToolRun run =
+      tool("import pentavix " + quote(file) + " --folder " + quote(folder.path()) + " --report /dev/full");
+  EXPECT_EQ(run.exitCode, 3) << run.output;
+  EXPECT_NE(run.output.find("2 drawings added."), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("The import was done, but the report could not be saved to \"/dev/full\""),
+            std::string::npos)
+      << run.output;
+  HistoryStore store(profileFor(GameId::Pentavix), folder.path());
+  EXPECT_EQ(storedRows(store).size(), 2u);
+}
+
+TEST(HistoryTool, ALockedHistoryExitsTwoInEverySubcommand) {
+  TempFolder folder, source;
+  const GameProfile& p = profileFor(GameId::Ternavix);
+  testing::writeHistory(p, folder.path(), {testing::digitRow(makeDate(2024, 3, 1), {0, 4, 0}, true)});
+  testing::writeHistory(p, source.path(), {testing::digitRow(makeDate(2024, 3, 2), {1, 2, 3}, true)});
+  const fs::path csv = source.path() / "new.csv";
+  ASSERT_EQ(tool("export ternavix " + quote(csv) + " --folder " + quote(source.path())).exitCode, 0);
+  ForeignConnection other(HistoryStore(p, folder.path()).databasePath(), ForeignConnection::Mode::ReadWrite, 0);
+  ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+  const std::string in = " --folder " + quote(folder.path());
+  for (const std::string& arguments :
+       {"import ternavix " + quote(csv) + in, "export ternavix " + quote(source.path() / "x.csv") + in,
+        "list ternavix" + in, "delete ternavix 2024-03-01 Evening" + in}) {
+    const ToolRun run = tool(arguments);
+    EXPECT_EQ(run.exitCode, 2) << arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find("in use by another program"), std::string::npos) << arguments << "\n"
+                                                                              << run.output;
+  }
+  other.exec("ROLLBACK");
+  other.close();
+  HistoryStore store(p, folder.path());
+  EXPECT_EQ(storedRows(store).size(), 1u);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "core/number_format.h"
 #include "lotto/lotto_texts.h"
 #include "store/history_store.h"
-#include "store/sqlite_database.h"
+#include "store/foreign_connection.h"
 #include "lotto_window_harness.h"
 #include "shell/window_closing.h"
 
@@ -610,14 +610,12 @@ class LottoMainWindowTest : public QObject {
     // A history written elsewhere, without the range checks, holding one
     // drawing with a number outside 1..52.
     {
-      SqliteDatabase db;
-      QCOMPARE(db.open(h.folder.path() / h.profile.databaseFile, SqliteDatabase::Mode::Create), 0);
-      QCOMPARE(db.exec("CREATE TABLE GameData (GameDate TEXT, Ball1 INTEGER, Ball2 INTEGER, Ball3 INTEGER, "
+      ForeignConnection db(h.folder.path() / h.profile.databaseFile, ForeignConnection::Mode::Create);
+      QVERIFY(db.exec("CREATE TABLE GameData (GameDate TEXT, Ball1 INTEGER, Ball2 INTEGER, Ball3 INTEGER, "
                        "Ball4 INTEGER, Ball5 INTEGER, ZentaraBall INTEGER);"
                        "INSERT INTO GameData VALUES ('2004-06-01', 1, 2, 3, 4, 5, 6);"
                        "INSERT INTO GameData VALUES ('2004-06-04', 1, 2, 3, 4, 60, 6);"
-                       "INSERT INTO GameData VALUES ('2004-06-08', 7, 8, 9, 10, 11, 12);"),
-               0);
+                       "INSERT INTO GameData VALUES ('2004-06-08', 7, 8, 9, 10, 11, 12);"));
     }
     LottoMainWindow& w = h.create();
     QVERIFY(h.fakes.prompts->shown.empty());

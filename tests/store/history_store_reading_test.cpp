@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "store/history_store.h"
+#include "store/private/store_access.h"
 #include "support/temp_folder.h"
 
 namespace quinova {
@@ -38,12 +39,12 @@ TEST(HistoryStoreReading, AppendKeepsDateOrderOnlyAfterAnOrderedTable) {
     testing::writeHistory(profile, folder.path(), stored);
     HistoryStore store(profile, folder.path());
     bool result = false;
-    const StoreStatus status = store.change(HistoryStore::ChangeBackup::None, false, [&](SqliteDatabase& db) {
-      auto answer = store.appendKeepsDateOrder(db, first);
-      if (!answer.ok()) return answer.status();
-      result = answer.value();
-      return StoreStatus::success();
-    });
+    const Outcome status = store_detail::change(store, {.proceed = [&](auto& db) {
+                                                  auto answer =
+                                                      store_detail::appendKeepsDateOrder(store, db, first);
+                                                  if (answer.ok()) result = answer.value();
+                                                  return answer;
+                                                }});
     EXPECT_TRUE(status.ok()) << status.message;
     return result;
   };

@@ -1,13 +1,17 @@
+#include "store/history_store.h"
+
 #include <gtest/gtest.h>
-#include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <fstream>
 #include <thread>
 
-#include "store/history_store.h"
 #include "core/synthetic_history.h"
+#include "store/foreign_connection.h"
+#include "store/private/fault_points.h"
 #include "store/sample_history_file.h"
 #include "support/temp_folder.h"
 
@@ -176,7 +180,9 @@ TEST(HistoryStore, ErrorsNameTheFileAndWriteNothing) {
   const std::vector<Case> cases = {
       {"missing", [](const fs::path&) {}, StoreErrorKind::Missing},
       {"text file",
-       [&](const fs::path& f) { std::ofstream(f / p.databaseFile) << "Standard Jet DB\nnot sqlite at all\n"; },
+       [&](const fs::path& f) {
+         std::ofstream(f / p.databaseFile) << "Standard Jet DB\nnot sqlite at all\n";
+       },
        StoreErrorKind::NotHistory},
       {"another game's history",
        [&](const fs::path& f) {
@@ -186,10 +192,8 @@ TEST(HistoryStore, ErrorsNameTheFileAndWriteNothing) {
        StoreErrorKind::NotHistory},
       {"sqlite without GameData",
        [&](const fs::path& f) {
-         sqlite3* db = nullptr;
-         sqlite3_open((f / p.databaseFile).c_str(), &db);
-         sqlite3_exec(db, "CREATE TABLE Other (x)", nullptr, nullptr, nullptr);
-         sqlite3_close(db);
+         ForeignConnection(f / p.databaseFile, ForeignConnection::Mode::Create)
+             .exec("CREATE TABLE Other (x)");
        },
        StoreErrorKind::NotHistory},
       {"damaged",
@@ -204,7 +208,8 @@ TEST(HistoryStore, ErrorsNameTheFileAndWriteNothing) {
   for (const Case& c : cases) {
     TempFolder folder;
     c.prepare(folder.path());
-    const auto before = fs::exists(folder.path() / p.databaseFile) ? fs::file_size(folder.path() / p.databaseFile) : 0;
+    const auto before =
+        fs::exists(folder.path() / p.databaseFile) ? fs::file_size(folder.path() / p.databaseFile) : 0;
     HistoryStore store(p, folder.path());
     const StoreStatus open = store.openReadView();
     EXPECT_EQ(open.kind, c.kind) << c.name << ": " << open.message;
@@ -212,7 +217,8 @@ TEST(HistoryStore, ErrorsNameTheFileAndWriteNothing) {
     const StoreStatus append = store.append(lottoRow(makeDate(2004, 6, 2), {1, 2, 3, 4, 5}));
     EXPECT_EQ(append.kind, c.kind) << c.name;
     EXPECT_FALSE(store.findDrawing(makeDate(2004, 6, 2)).ok()) << c.name;
-    const auto after = fs::exists(folder.path() / p.databaseFile) ? fs::file_size(folder.path() / p.databaseFile) : 0;
+    const auto after =
+        fs::exists(folder.path() / p.databaseFile) ? fs::file_size(folder.path() / p.databaseFile) : 0;
     EXPECT_EQ(before, after) << c.name;
   }
 }
@@ -221,15 +227,13 @@ TEST(HistoryStore, LockedFileIsReportedAndAppendsNothing) {
   TempFolder folder;
   const GameProfile& p = profileFor(GameId::Pentavix);
   writeHistory(p, folder.path(), {lottoRow(makeDate(2004, 6, 1), {1, 2, 3, 4, 5})});
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open((folder.path() / p.databaseFile).c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ForeignConnection other(folder.path() / p.databaseFile);
+  ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
   HistoryStore store(p, folder.path());
   const StoreStatus status = store.append(lottoRow(makeDate(2004, 6, 2), {6, 7, 8, 9, 10}));
   EXPECT_EQ(status.kind, StoreErrorKind::Locked) << status.message;
   EXPECT_NE(status.message.find(p.databaseFile), std::string::npos);
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
+  other.exec("ROLLBACK");
   ASSERT_TRUE(store.openReadView().ok());
   EXPECT_EQ(walk(store).size(), 1u);
 }
@@ -252,7 +256,8 @@ TEST(HistoryStore, CreateRefusesAnExistingFileAndSampleIsMarkedSynthetic) {
   const GameProfile& p = profileFor(GameId::Ternavix);
   std::int64_t count = 0;
   // One week from a Monday: 7 evenings and 5 middays (no weekend midday).
-  ASSERT_TRUE(writeSyntheticHistory(p, folder.path(), makeDate(2024, 6, 3), makeDate(2024, 6, 9), 1, 0, &count).ok());
+  ASSERT_TRUE(
+      writeSyntheticHistory(p, folder.path(), makeDate(2024, 6, 3), makeDate(2024, 6, 9), 1, 0, &count).ok());
   EXPECT_EQ(count, 12);
   HistoryStore store(p, folder.path());
   EXPECT_FALSE(store.createEmpty().ok());
@@ -284,13 +289,54 @@ TEST(HistoryStore, TwoProgramsCreatingAtOnceLeaveOneWholeHistory) {
     std::thread a(create, 0), b(create, 1);
     a.join();
     b.join();
-    ASSERT_NE(results[0].ok(), results[1].ok()) << "round " << round << ": " << results[0].message << " / "
-                                                << results[1].message;
+    ASSERT_NE(results[0].ok(), results[1].ok())
+        << "round " << round << ": " << results[0].message << " / " << results[1].message;
     HistoryStore store(p, folder.path());
     ASSERT_TRUE(store.openReadView().ok()) << "round " << round << ": the created history is gone";
     EXPECT_TRUE(walk(store).empty());
   }
 }
+
+class CreationKilled : public ::testing::TestWithParam<store_faults::CreationStep> {};
+
+TEST_P(CreationKilled, LeavesNoHistoryOrAWholeOne) {
+  // A program killed while it makes a new history must not leave a file that
+  // every later start refuses: the history either does not exist or opens.
+  const GameProfile& p = profileFor(GameId::Tetravix);
+  TempFolder folder;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    store_faults::onCreationStep = [](store_faults::CreationStep step) {
+      if (step == GetParam()) ::raise(SIGKILL);
+    };
+    HistoryStore store(p, folder.path());
+    store.createEmpty();
+    ::_exit(0);
+  }
+  int wstatus = 0;
+  ASSERT_EQ(::waitpid(child, &wstatus, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(wstatus)) << "the fault point was not reached";
+  HistoryStore store(p, folder.path());
+  if (store.databaseExists()) {
+    const StoreStatus open = store.openReadView();
+    EXPECT_TRUE(open.ok()) << open.message;
+  } else {
+    const StoreStatus created = store.createEmpty();
+    EXPECT_TRUE(created.ok()) << created.message;
+  }
+  ASSERT_TRUE(store.openReadView().ok());
+  EXPECT_TRUE(walk(store).empty());
+  ASSERT_TRUE(store.append(digitRow(makeDate(2024, 6, 3), {1, 2, 3, 4}, false)).ok());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, CreationKilled,
+                         ::testing::Values(store_faults::CreationStep::FileMade,
+                                           store_faults::CreationStep::SchemaWritten),
+                         [](const auto& info) {
+                           return info.param == store_faults::CreationStep::FileMade ? "FileMade"
+                                                                                     : "SchemaWritten";
+                         });
 
 }  // namespace
 }  // namespace quinova

@@ -36,7 +36,6 @@
 #include "analysis/widgets/patterns_page.h"
 #include "shell/history_opening.h"
 #include "shell/services.h"
-#include "store/history_store.h"
 
 namespace quinova {
 
@@ -67,12 +66,13 @@ QString defaultSaveFile(QWidget* parent, const QString& caption, const QString& 
 
 }  // namespace
 
-AnalysisWindow::AnalysisWindow(const GameProfile& profile, std::filesystem::path historyFolder,
-                               Prompts& prompts, std::function<PrintOutcome(QWidget*, const Report&)> print,
+AnalysisWindow::AnalysisWindow(const GameProfile& profile, DrawingCursor& history,
+                               std::filesystem::path historyFolder, Prompts& prompts, std::function<PrintOutcome(QWidget*, const Report&)> print,
                                QWidget* parent)
     : QWidget(parent, Qt::Window),
       chooseSaveFile(defaultSaveFile),
       profile_(profile),
+      history_(history),
       folder_(std::move(historyFolder)),
       prompts_(prompts),
       print_(std::move(print)) {
@@ -301,13 +301,9 @@ bool AnalysisWindow::refresh() {
   if (bonusWithMain_ && bonusWithMain_->isChecked()) options.bonus = BonusCounting::WithMainBalls;
 
   FrequencyTallies fresh;
-  HistoryStore store(profile_, folder_);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  StoreStatus status = store.openReadView();
-  if (status) status = tallyFrequencies(profile_, store, options, fresh);
-  const StoreResult<bool> invented = status ? store.holdsInventedDrawings() : StoreResult<bool>(false);
-  const bool synthetic = invented.ok() && invented.value();
-  store.closeReadView();
+  const StoreStatus status = tallyFrequencies(profile_, history_, options, fresh);
+  const bool synthetic = status && holdsSample && holdsSample();
   QApplication::restoreOverrideCursor();
   if (!status) {
     message(qs(status.message), true);

@@ -16,6 +16,7 @@
 
 #include "analysis/fairness_test.h"
 #include "analysis/frequency_tally.h"
+#include "core/drawing_cursor.h"
 #include "core/game_profile.h"
 #include "core/report_layout.h"
 #include "shell/report_printer.h"
@@ -46,7 +47,10 @@ class AnalysisWindow final : public QWidget {
   Q_OBJECT
  public:
   // `print` hands a report to the program's printer.
-  AnalysisWindow(const GameProfile& profile, std::filesystem::path historyFolder, Prompts& prompts,
+  // `history`: the program's read view, walked on each count; files are
+  // suggested in `historyFolder`.
+  AnalysisWindow(const GameProfile& profile, DrawingCursor& history, std::filesystem::path historyFolder,
+                 Prompts& prompts,
                  std::function<PrintOutcome(QWidget*, const Report&)> print, QWidget* parent = nullptr);
   ~AnalysisWindow() override;
 
@@ -72,6 +76,9 @@ class AnalysisWindow final : public QWidget {
 
   // The save dialog (QFileDialog by default); tests answer it themselves.
   SaveAsChooser chooseSaveFile;
+  // Whether the history still holds the synthetic sample's invented
+  // drawings: the title and the span line say so. Unset: a real history.
+  std::function<bool()> holdsSample;
 
  signals:
   // After every count, shown or not.
@@ -93,6 +100,7 @@ class AnalysisWindow final : public QWidget {
   void message(const QString& text, bool failure);
 
   const GameProfile& profile_;
+  DrawingCursor& history_;
   std::filesystem::path folder_;
   Prompts& prompts_;
   std::function<PrintOutcome(QWidget*, const Report&)> print_;

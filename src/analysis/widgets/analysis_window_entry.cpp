@@ -5,7 +5,6 @@
 
 #include "analysis/widgets/analysis_window.h"
 #include "shell/program_main_window.h"
-#include "store/history_store.h"
 
 namespace quinova {
 
@@ -18,12 +17,16 @@ AnalysisWindow* openFrequencyAnalysis(ProgramMainWindow& window) {
     return open;
   }
   auto* analysis = new AnalysisWindow(
-      window.profile(), window.history().folder(), *window.services().prompts,
+      window.profile(), window.historyCursor(), window.historyFolder(), *window.services().prompts,
       [&window](QWidget* parent, const Report& report) {
         return window.reportPrinter().print(parent, report);
       },
       &window);
   analysis->setAttribute(Qt::WA_DeleteOnClose);
+  analysis->holdsSample = [&window] {
+    window.refreshHistoryMark();
+    return window.showsSyntheticMark();
+  };
   if (!analysis->refresh()) {
     delete analysis;  // never shown
     return nullptr;

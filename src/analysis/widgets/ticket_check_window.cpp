@@ -21,7 +21,6 @@
 #include "analysis/ticket_view.h"
 #include "shell/history_opening.h"
 #include "shell/program_main_window.h"
-#include "store/history_store.h"
 
 namespace quinova {
 
@@ -216,13 +215,13 @@ void TicketCheckWindow::checkTickets() {
       return;
     }
   }
-  HistoryStore& store = main_.history();
-  if (!openHistoryReadView(store, *main_.services().prompts, this, title()).ok()) return;
+  DrawingCursor* history = main_.openHistoryCursor(this, title());
+  if (!history) return;
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   summary_->setText(QStringLiteral("Checking..."));
   summary_->repaint();
-  TicketCheckReport report = quinova::checkTickets(profile, parsed.tickets, store, range);
+  TicketCheckReport report = quinova::checkTickets(profile, parsed.tickets, *history, range);
   QApplication::restoreOverrideCursor();
   if (!report.status.ok()) {
     main_.services().prompts->message(this, qs(report.status.message), title(), PromptIcon::Exclamation);
@@ -243,8 +242,8 @@ void TicketCheckWindow::showReport() {
   topTitle_->clear();
   if (!report_) return;
   const TicketTableView view = ticketTableView(main_.profile(), *report_);
-  const StoreResult<bool> invented = main_.history().holdsInventedDrawings();
-  const bool synthetic = invented.ok() && invented.value();
+  main_.refreshHistoryMark();
+  const bool synthetic = main_.showsSyntheticMark();
   summary_->setText((synthetic
                          ? QStringLiteral("SYNTHETIC sample history (invented drawings, not real results): ")
                          : QString()) +

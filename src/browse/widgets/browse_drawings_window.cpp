@@ -233,7 +233,7 @@ void BrowseDrawingsWindow::deleteClick() {
   const StoreStatus status = withBusyCursor([&] { return deleteDrawings(store_, chosen); });
   if (!self) return;
   if (!status) {
-    message(changeFailedText(status.message), int(DialogIcon::Critical));
+    message(changeFailedText(status, EditAction::Delete), int(DialogIcon::Critical));
     refresh();
     return;
   }

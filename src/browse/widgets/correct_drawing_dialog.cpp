@@ -105,11 +105,7 @@ CorrectDrawingDialog::CorrectDrawingDialog(DialogHost& host, const HistoryStore&
 }
 
 void CorrectDrawingDialog::showAlreadyStored(const DrawRecord& there) {
-  DialogMessage refusal = alreadyStoredMessage(host_.profile(), there);
-  const std::size_t added = refusal.text.find(kNothingAdded);
-  if (added != std::string::npos)
-    refusal.text.replace(added, std::string(kNothingAdded).size(), "Nothing was changed.");
-  showMessage(host_, this, refusal);
+  showMessage(host_, this, alreadyStoredMessage(host_.profile(), there, "Nothing was changed."));
 }
 
 void CorrectDrawingDialog::checkChosenDate() {
@@ -176,7 +172,7 @@ void CorrectDrawingDialog::saveClick() {
     return;
   }
   if (!outcome.status) {
-    showMessage(host_, this, {changeFailedText(outcome.status.message), DialogIcon::Critical});
+    showMessage(host_, this, {changeFailedText(outcome.status, EditAction::Correct), DialogIcon::Critical});
     return;
   }
   host_.markHistoryStale();

@@ -134,7 +134,7 @@ void RestoreBackupWindow::restoreClick() {
   const StoreStatus status = withBusyCursor([&] { return restoreBackup(*store_); });
   if (!self) return;
   if (!status) {
-    showMessage(host_, this, {changeFailedText(status.message), DialogIcon::Critical});
+    showMessage(host_, this, {changeFailedText(status, EditAction::Restore), DialogIcon::Critical});
     return;
   }
   afterChange(restoredText(*store_));
@@ -154,7 +154,7 @@ void RestoreBackupWindow::undoClick() {
   const StoreStatus status = withBusyCursor([&] { return undoRestore(*store_); });
   if (!self) return;
   if (!status) {
-    showMessage(host_, this, {changeFailedText(status.message), DialogIcon::Critical});
+    showMessage(host_, this, {changeFailedText(status, EditAction::UndoRestore), DialogIcon::Critical});
     return;
   }
   afterChange(undoneText());

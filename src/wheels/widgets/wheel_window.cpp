@@ -25,7 +25,6 @@
 #include "shell/program_main_window.h"
 #include "shell/report_printer.h"
 #include "shell/shared_files.h"
-#include "store/history_store.h"
 #include "wheels/wheel_texts.h"
 
 namespace quinova {
@@ -289,11 +288,11 @@ void WheelWindow::poolFromPicks() {
 }
 
 void WheelWindow::poolFromHistory(wheels::PoolSource source) {
-  HistoryStore& store = main_.history();
-  if (!openHistoryReadView(store, *main_.services().prompts, this, title()).ok()) return;
+  DrawingCursor* history = main_.openHistoryCursor(this, title());
+  if (!history) return;
   wheels::Numbers pool;
   const StoreStatus status =
-      wheels::poolFromHistory(main_.profile(), store, source, poolCount_->value(), pool);
+      wheels::poolFromHistory(main_.profile(), *history, source, poolCount_->value(), pool);
   if (!status.ok()) {
     main_.services().prompts->message(this, qs(status.message), title(), PromptIcon::Exclamation);
     return;

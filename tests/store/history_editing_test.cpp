@@ -4,11 +4,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "editing/correction_rules.h"
 #include "editing/edit_texts.h"
-#include "editing_fixture.h"
+#include "editing/editing_fixture.h"
 
 namespace quinova {
 namespace {
@@ -155,7 +156,7 @@ TEST_P(CorrectionRules, EveryChangeKeepsTheHistoryAsItStoodAndARestoreCanBeUndon
   EXPECT_EQ(stored(), h2);
   EXPECT_EQ(copyAt(store_.changeBackupPath()), h1);
   EXPECT_FALSE(hasBeforeRestoreCopy(store_));
-  EXPECT_EQ(undoRestore(store_).kind, StoreErrorKind::Missing);
+  EXPECT_EQ(undoRestore(store_).kind, ErrorKind::NoCopy);
 }
 
 TEST_P(CorrectionRules, DeletingADrawingNoLongerStoredRemovesNothing) {
@@ -164,9 +165,50 @@ TEST_P(CorrectionRules, DeletingADrawingNoLongerStoredRemovesNothing) {
   ghost.gameDate = makeDate(2023, 1, 3);
   const std::vector<DrawRecord> both = {rows_[0], ghost};
   const StoreStatus status = deleteDrawings(store_, both);
-  EXPECT_FALSE(status.ok());
+  EXPECT_EQ(status.kind, ErrorKind::Conflict) << status.message;
   EXPECT_NE(status.message.find("no longer in the history"), std::string::npos) << status.message;
   EXPECT_EQ(stored(), before);
+}
+
+TEST_P(CorrectionRules, AFailedBackupSaysWhatFailedAndWhatWasNotDone) {
+  // A folder in the way of the copy: the backup cannot be written, as in a
+  // read-only folder, and this binds root too.
+  const std::vector<DrawRecord> before = stored();
+  const fs::path backup = store_.changeBackupPath();
+  fs::remove(backup);
+  fs::create_directories(backup / "in-the-way");
+  const DrawRecord corrected = rows_[2];  // the store takes an unchanged one too
+  struct Case {
+    const char* name;
+    EditAction action;
+    std::function<Outcome()> run;
+    std::string notDone;
+  };
+  const std::vector<DrawRecord> one = {rows_[0]};
+  const std::vector<Case> cases = {
+      {"delete", EditAction::Delete, [&] { return deleteDrawings(store_, one); }, "Nothing was deleted."},
+      {"correct", EditAction::Correct, [&] { return correctDrawing(store_, rows_[2], corrected).status; },
+       "Nothing was changed."},
+  };
+  for (const Case& c : cases) {
+    const Outcome failure = c.run();
+    EXPECT_EQ(failure.kind, ErrorKind::BackupFailed) << c.name << ": " << failure.message;
+    const std::string text = changeFailedText(failure, c.action);
+    EXPECT_NE(text.find("The backup copy \"" + backup.string() + "\""), std::string::npos) << text;
+    EXPECT_NE(text.find("could not be written"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.notDone), std::string::npos) << text;
+    EXPECT_EQ(text.find("Nothing was added"), std::string::npos) << text;
+    EXPECT_EQ(stored(), before) << c.name;
+  }
+  // A restore keeps the history it replaces first: that copy in the way.
+  fs::remove_all(backup);
+  ASSERT_TRUE(deleteDrawings(store_, one).ok());
+  fs::create_directories(store_.beforeRestorePath() / "in-the-way");
+  const Outcome restore = restoreBackup(store_);
+  EXPECT_EQ(restore.kind, ErrorKind::BackupFailed) << restore.message;
+  const std::string text = changeFailedText(restore, EditAction::Restore);
+  EXPECT_NE(text.find("The backup was not put back"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Nothing was added"), std::string::npos) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllGames, CorrectionRules,
@@ -210,7 +252,7 @@ TEST(HistoryCopy, AnotherGamesFileIsNoBackupToRestore) {
   EXPECT_TRUE(fileBytes(store.databasePath()) == before) << "the history file was written";
   EXPECT_FALSE(hasBeforeRestoreCopy(store));
   fs::remove(store.changeBackupPath());
-  EXPECT_EQ(restoreBackup(store).kind, StoreErrorKind::Missing);
+  EXPECT_EQ(restoreBackup(store).kind, ErrorKind::NoCopy);
 }
 
 // A program killed while deleting many drawings leaves the history as it

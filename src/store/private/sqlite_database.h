@@ -1,7 +1,9 @@
 #pragma once
 // A small owning wrapper over an SQLite connection and its statements. Values
-// always go in as bound parameters.
+// always go in as bound parameters. Private to the store: nothing outside
+// src/store includes it.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,11 +28,13 @@ class SqliteStatement {
 
   void bind(int index, int value);
   void bind(int index, std::string_view text);
+  void bindInt64(int index, std::int64_t value);
   // SQLITE_ROW, SQLITE_DONE or an error code.
   int step();
   void reset();
 
   int columnInt(int column) const;
+  std::int64_t columnInt64(int column) const;
   std::string_view columnText(int column) const;
   bool columnIsNull(int column) const;
   int columnIndex(std::string_view name) const;  // -1 when absent
@@ -62,6 +66,8 @@ class SqliteDatabase {
   int exec(std::string_view sql);
   SqliteStatement prepare(std::string_view sql) const { return SqliteStatement(db_, sql); }
   std::string errorMessage() const;
+  // The engine's text for a result code, for a connection that did not open.
+  static std::string codeText(int code);
   sqlite3* handle() const { return db_; }
 
  private:

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,8 +18,9 @@
 #include <random>
 #include <thread>
 
-#include "store/history_store.h"
 #include "dialogs/entry_rules.h"
+#include "store/foreign_connection.h"
+#include "store/history_store.h"
 #include "support/temp_folder.h"
 
 namespace quinova {
@@ -67,17 +67,9 @@ std::vector<DrawRecord> walk(HistoryStore& store) {
 }
 
 std::string integrity(const fs::path& file) {
-  sqlite3* db = nullptr;
-  std::string result = "cannot open";
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-      result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    sqlite3_finalize(stmt);
-  }
-  sqlite3_close(db);
-  return result;
+  ForeignConnection db(file, ForeignConnection::Mode::ReadOnly);
+  if (!db.isOpen()) return "cannot open";
+  return db.firstValue("PRAGMA integrity_check").value_or("cannot open");
 }
 
 // The history as a fresh start of the program reads it: the read view of the
@@ -311,17 +303,11 @@ TEST(AppendFaults, AnotherConnectionHoldsTheWriteLock) {
   for (const char* lock : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
     const Fault f = {lock, GameId::Zentarix,
                      [lock](const fs::path& folder, std::shared_ptr<void>& undo) {
-                       sqlite3* other = nullptr;
-                       if (sqlite3_open((folder / "VR-Zentara.mdb").c_str(), &other) != SQLITE_OK)
-                         return false;
-                       undo = std::shared_ptr<void>(other, [](void* db) {
-                         sqlite3_exec(static_cast<sqlite3*>(db), "ROLLBACK", nullptr, nullptr, nullptr);
-                         sqlite3_close(static_cast<sqlite3*>(db));
-                       });
+                       auto other = std::make_shared<ForeignConnection>(folder / "VR-Zentara.mdb");
+                       if (!other->isOpen()) return false;
+                       undo = std::shared_ptr<void>(other.get(), [other](void*) { other->exec("ROLLBACK"); });
                        // The other program has started writing a drawing.
-                       return sqlite3_exec(other, lock, nullptr, nullptr, nullptr) == SQLITE_OK &&
-                              sqlite3_exec(other, "DELETE FROM GameData WHERE rowid = 1", nullptr, nullptr,
-                                           nullptr) == SQLITE_OK;
+                       return other->exec(lock) && other->exec("DELETE FROM GameData WHERE rowid = 1");
                      },
                      StoreErrorKind::Locked, "in use by another program and could not be written"};
     EXPECT_TRUE(checkFault(f));
@@ -424,10 +410,8 @@ TEST(AppendKill, InterruptedWriteIsRolledBackForReaders) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       // A small page cache makes the open transaction spill into the file.
-      sqlite3* db = nullptr;
-      sqlite3_open(file.c_str(), &db);
-      sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN IMMEDIATE; DELETE FROM GameData;", nullptr, nullptr,
-                   nullptr);
+      auto* db = new ForeignConnection(file);
+      db->exec("PRAGMA cache_size = 1; BEGIN IMMEDIATE; DELETE FROM GameData;");
       ::_exit(0);  // no commit, no rollback
     }
     int status = 0;
