@@ -1,5 +1,7 @@
 #include "analysis/fairness_test.h"
 
+#include "core/number_format.h"
+
 #include <algorithm>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
@@ -16,11 +18,6 @@ std::string fixed(double value, int decimals) {
   return buffer;
 }
 
-std::string thousands(std::int64_t value) {
-  std::string digits = std::to_string(value);
-  for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
-  return digits;
-}
 
 }  // namespace
 
@@ -71,7 +68,7 @@ FairnessResult testFairness(const NumberGroup& group) {
   if (group.drawings < result.drawingsNeeded) {
     result.verdict = Verdict::TooFewDrawings;
     result.sentence = "too few drawings to tell: a fair test needs at least " +
-                      thousands(result.drawingsNeeded) + " drawings here, " + thousands(group.drawings) +
+                      countText(result.drawingsNeeded) + " drawings here, " + countText(group.drawings) +
                       " are in the span";
     return result;
   }

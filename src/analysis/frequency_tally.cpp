@@ -1,5 +1,7 @@
 #include "analysis/frequency_tally.h"
 
+#include "core/number_format.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -8,11 +10,6 @@ namespace quinova {
 
 namespace {
 
-std::string thousands(std::int64_t value) {
-  std::string digits = std::to_string(value);
-  for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
-  return digits;
-}
 
 // What a drawing holds, without the texts of a DrawRecord: the newest
 // drawings of a "last N" span are kept in a ring of these.
@@ -162,7 +159,7 @@ std::string spanText(const DrawingSpan& span) {
       return "the whole history";
     case SpanKind::LastDrawings:
       return span.lastDrawings == 1 ? "the last drawing"
-                                    : "the last " + thousands(span.lastDrawings) + " drawings";
+                                    : "the last " + countText(span.lastDrawings) + " drawings";
     case SpanKind::DateRange:
       return dateText(span.from) + " to " + dateText(span.to);
   }

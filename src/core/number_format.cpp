@@ -19,4 +19,8 @@ std::string groupedNumber(std::int64_t value) {
   return out;
 }
 
+std::string countText(std::int64_t count) {
+  return count == 0 ? "0" : groupedNumber(count);
+}
+
 }  // namespace quinova

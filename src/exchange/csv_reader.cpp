@@ -6,6 +6,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "core/path_text.h"
+
 namespace quinova {
 
 namespace fs = std::filesystem;
@@ -14,9 +16,6 @@ namespace {
 constexpr std::size_t kChunk = 1 << 16;
 bool isLineEnd(char c) {
   return c == '\n' || c == '\r';
-}
-std::string quoted(const fs::path& file) {
-  return "\"" + file.string() + "\"";
 }
 }  // namespace
 

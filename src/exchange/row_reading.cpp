@@ -1,6 +1,5 @@
 #include "exchange/row_reading.h"
 
-#include <array>
 
 #include "dialogs/entry_rules.h"
 
@@ -95,12 +94,6 @@ RowDrawing checked(const GameProfile& profile, const std::vector<int>& values, I
 
 }  // namespace
 
-std::string weekdayName(int weekdayNumber) {
-  static const std::array<const char*, 7> names{"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                "Thursday", "Friday", "Saturday"};
-  return names[static_cast<std::size_t>((weekdayNumber + 6) % 7)];
-}
-
 void readRow(const GameProfile& profile, const ImportLayout& layout, const std::vector<std::string>& fields,
              Date today, std::vector<RowDrawing>& out) {
   bool anything = false;
@@ -120,7 +113,7 @@ void readRow(const GameProfile& profile, const ImportLayout& layout, const std::
   const DateVerdict dateVerdict = checkEntryDate(profile, *date, today);
   if (!dateVerdict.accepted) {
     out.push_back(refused(*date > today ? std::string("the date is after today")
-                                        : weekdayName(weekdayNumber(*date)) + " is not a drawing day of " +
+                                        : weekdayName(*date) + " is not a drawing day of " +
                                               profile.appTitle));
     return;
   }
@@ -139,7 +132,7 @@ void readRow(const GameProfile& profile, const ImportLayout& layout, const std::
                                       : unreadable(cellText, "not a " + std::to_string(profile.ballCount) +
                                                                  "-digit number"));
     if (which == DrawingOfDay::Midday && !hasMiddayDrawing(profile, *date))
-      return refused("there is no midday drawing on " + weekdayName(weekdayNumber(*date)));
+      return refused("there is no midday drawing on " + weekdayName(*date));
     return checked(profile, *digits,
                    which == DrawingOfDay::Midday ? InstanceChoice::MidDay : InstanceChoice::Evening, *date);
   };

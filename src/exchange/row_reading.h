@@ -24,7 +24,4 @@ struct RowDrawing {
 void readRow(const GameProfile& profile, const ImportLayout& layout, const std::vector<std::string>& fields,
              Date today, std::vector<RowDrawing>& out);
 
-// "Monday" .. for weekday numbers 1 = Sunday .. 7 = Saturday.
-std::string weekdayName(int weekdayNumber);
-
 }  // namespace quinova

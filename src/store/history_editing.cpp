@@ -7,15 +7,13 @@
 #include <system_error>
 #include <tuple>
 
+#include "core/path_text.h"
+
 namespace quinova {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string quoted(const fs::path& file) {
-  return "\"" + file.string() + "\"";
-}
 
 // The WHERE clause of a filter; its values go in as ?1 .. ?4.
 std::string filterClause(const GameProfile& profile, const DrawingFilter& filter) {

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "core/path_text.h"
+
 namespace quinova {
 
 namespace fs = std::filesystem;
@@ -22,8 +24,6 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
-
-std::string quoted(const fs::path& file) { return "\"" + file.string() + "\""; }
 
 }  // namespace
 

@@ -9,14 +9,9 @@
 
 #include "exchange/history_exchange.h"
 #include "exchange/widgets/file_choice.h"
+#include "shell/window_support.h"
 
 namespace quinova {
-
-namespace {
-QString qs(const std::string& s) {
-  return QString::fromStdString(s);
-}
-}  // namespace
 
 ExportDialog::ExportDialog(const GameProfile& profile, std::filesystem::path folder, Services& services,
                            QWidget* parent)
@@ -29,7 +24,7 @@ ExportDialog::ExportDialog(const GameProfile& profile, std::filesystem::path fol
                                 "and ISO dates."),
                  this));
   const Date today = services_.clock->today();
-  const QDate todayDate(yearOf(today), static_cast<int>(monthOf(today)), static_cast<int>(dayOf(today)));
+  const QDate todayDate = toQDate(today);
   auto* range = new QHBoxLayout();
   useFrom_ = new QCheckBox(QStringLiteral("Only from"), this);
   useFrom_->setObjectName(QStringLiteral("chkExportFrom"));
@@ -70,11 +65,8 @@ void ExportDialog::exportFile() {
   const auto file = chooseFileToWrite(services_, this, QStringLiteral("Export to CSV"),
                                       qs(profile_.programName) + QStringLiteral("-history.csv"));
   if (!file) return;
-  const auto date = [](const QDate& d) {
-    return makeDate(d.year(), static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
-  };
-  const std::optional<Date> from = useFrom_->isChecked() ? std::optional(date(from_->date())) : std::nullopt;
-  const std::optional<Date> to = useTo_->isChecked() ? std::optional(date(to_->date())) : std::nullopt;
+  const std::optional<Date> from = useFrom_->isChecked() ? std::optional(fromQDate(from_->date())) : std::nullopt;
+  const std::optional<Date> to = useTo_->isChecked() ? std::optional(fromQDate(to_->date())) : std::nullopt;
   std::int64_t written = 0;
   const StoreStatus status =
       exportHistory(HistoryStore(profile_, folder_), file->toStdString(), from, to, &written);
