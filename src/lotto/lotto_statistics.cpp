@@ -48,8 +48,6 @@ StoreStatus LoadLottoHistory(LottoStatistics& stats, DrawingCursor& cursor, cons
                              Date today, RandomSource& random) {
   const Date keptLastGameDate = stats.lastGameDate;
   LottoStatistics fresh = emptyLottoStatistics(profile);
-  fresh.historyLoaded = stats.historyLoaded;
-  fresh.historyStale = stats.historyStale;
   // Drawings are only ever appended, so the latest date can only grow.
   fresh.lastGameDate = keptLastGameDate;
   fresh.firstGameDate = today;
