@@ -1,12 +1,12 @@
 #include "analysis/fairness_test.h"
 
-#include "core/number_format.h"
-
 #include <algorithm>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
 #include <cstdio>
 #include <vector>
+
+#include "core/number_format.h"
 
 namespace quinova {
 
@@ -17,7 +17,6 @@ std::string fixed(double value, int decimals) {
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
   return buffer;
 }
-
 
 }  // namespace
 

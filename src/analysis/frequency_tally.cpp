@@ -1,15 +1,14 @@
 #include "analysis/frequency_tally.h"
 
-#include "core/number_format.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "core/number_format.h"
+
 namespace quinova {
 
 namespace {
-
 
 // What a drawing holds, without the texts of a DrawRecord: the newest
 // drawings of a "last N" span are kept in a ring of these.

@@ -11,7 +11,6 @@ constexpr const char* kBreak = "\n";
 // A question lists this many drawings at most; the rest are counted.
 constexpr std::size_t kListedInQuestion = 10;
 
-
 std::string drawings(std::int64_t count) {
   return countText(count) + (count == 1 ? " drawing" : " drawings");
 }
@@ -42,7 +41,8 @@ std::string deleteQuestion(const GameProfile& profile, std::span<const DrawRecor
   for (std::size_t i = 0; i < rows.size() && i < kListedInQuestion; ++i)
     text += kBreak + drawingInFull(profile, rows[i]);
   if (rows.size() > kListedInQuestion)
-    text += kBreak + ("and " + countText(static_cast<std::int64_t>(rows.size() - kListedInQuestion)) + " more");
+    text +=
+        kBreak + ("and " + countText(static_cast<std::int64_t>(rows.size() - kListedInQuestion)) + " more");
   return text;
 }
 

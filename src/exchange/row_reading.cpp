@@ -1,6 +1,5 @@
 #include "exchange/row_reading.h"
 
-
 #include "dialogs/entry_rules.h"
 
 namespace quinova {
@@ -112,9 +111,9 @@ void readRow(const GameProfile& profile, const ImportLayout& layout, const std::
   }
   const DateVerdict dateVerdict = checkEntryDate(profile, *date, today);
   if (!dateVerdict.accepted) {
-    out.push_back(refused(*date > today ? std::string("the date is after today")
-                                        : weekdayName(*date) + " is not a drawing day of " +
-                                              profile.appTitle));
+    out.push_back(refused(*date > today
+                              ? std::string("the date is after today")
+                              : weekdayName(*date) + " is not a drawing day of " + profile.appTitle));
     return;
   }
 

@@ -1,8 +1,7 @@
 #include "shell/window_support.h"
 
-#include <QDate>
-
 #include <QApplication>
+#include <QDate>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -184,7 +184,8 @@ class LottoProgramsTest : public QObject {
     const GameProfile& profile = profileFor(game);
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") +
                             QString::fromStdString(profile.programName);
-    QVERIFY2(QFileInfo::exists(program), qPrintable(QStringLiteral("the program %1 is not built").arg(program)));
+    QVERIFY2(QFileInfo::exists(program),
+             qPrintable(QStringLiteral("the program %1 is not built").arg(program)));
     testing::TempFolder folder;
     std::int64_t count = 0;
     QVERIFY(writeSyntheticHistory(profile, folder.path(), makeDate(2024, 1, 1), makeDate(2024, 3, 31), 3, 0,

@@ -147,7 +147,8 @@ struct Lotto {
     const LottoView titles = simulationResultsView(h.profile, SimulationState(), w.model().stats());
     QCOMPARE(h.labelText(QStringLiteral("Label7")), qtext(titles.title));
     QCOMPARE(h.labelText(QStringLiteral("Label8")), qtext(titles.hint));
-    checkResultList(h, w.list1(), state.simMainCount, w.model().stats().mainTally, shown * h.profile.ballCount);
+    checkResultList(h, w.list1(), state.simMainCount, w.model().stats().mainTally,
+                    shown * h.profile.ballCount);
     const int mainBalls = h.profile.ballCount;
     for (int i = 0; i < mainBalls; ++i) QCOMPARE(h.ball(i), w.list1()->cellText(i, 0));
     if (w.list2()) {

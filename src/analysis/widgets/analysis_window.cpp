@@ -28,12 +28,12 @@
 
 #include "analysis/frequency_report.h"
 #include "analysis/gaps_table.h"
-#include "core/number_format.h"
 #include "analysis/widgets/analysis_window_chart.h"
 #include "analysis/widgets/analysis_window_table.h"
+#include "core/number_format.h"
 #include "shell/services.h"
-#include "store/history_store.h"
 #include "shell/window_support.h"
+#include "store/history_store.h"
 
 namespace quinova {
 
@@ -322,7 +322,8 @@ void AnalysisWindow::showNumber(int index, bool fromClick) {
   const NumberFrequency& t = g->numbers[std::size_t(index)];
   const FairnessResult& fairness = fairness_[std::size_t(group_->currentIndex())];
   QString text = QStringLiteral("Number ") + qs(g->label(t.number)) + QStringLiteral(": drawn ") +
-                 qs(countText(t.count)) + (t.count == 1 ? QStringLiteral(" time") : QStringLiteral(" times")) +
+                 qs(countText(t.count)) +
+                 (t.count == 1 ? QStringLiteral(" time") : QStringLiteral(" times")) +
                  QStringLiteral(" (chance alone: ") + QString::number(fairness.band.expected, 'f', 1) +
                  QStringLiteral("), ");
   if (t.drawn())

@@ -21,8 +21,8 @@
 #include "analysis/ticket_view.h"
 #include "shell/history_opening.h"
 #include "shell/program_main_window.h"
-#include "store/history_store.h"
 #include "shell/window_support.h"
+#include "store/history_store.h"
 
 namespace quinova {
 

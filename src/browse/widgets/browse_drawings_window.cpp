@@ -227,8 +227,8 @@ void BrowseDrawingsWindow::deleteClick() {
   if (chosen.empty()) return;
   const GameProfile& profile = host_.profile();
   QPointer<BrowseDrawingsWindow> self(this);
-  if (!host_.services().prompts->question(this, qs(deleteQuestion(profile, chosen)),
-                                          qs(profile.appTitle), PromptIcon::Question))
+  if (!host_.services().prompts->question(this, qs(deleteQuestion(profile, chosen)), qs(profile.appTitle),
+                                          PromptIcon::Question))
     return;
   const StoreStatus status = withBusyCursor([&] { return deleteDrawings(store_, chosen); });
   if (!self) return;

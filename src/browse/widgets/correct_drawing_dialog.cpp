@@ -136,8 +136,8 @@ void CorrectDrawingDialog::saveClick() {
     return;
   }
   const QString title = qs(profile.appTitle);
-  if (!host_.services().prompts->question(
-          this, qs(correctionQuestion(profile, stored_, verdict.record)), title))
+  if (!host_.services().prompts->question(this, qs(correctionQuestion(profile, stored_, verdict.record)),
+                                          title))
     return;
   const CorrectionOutcome outcome = correctDrawing(store_, stored_, verdict.record);
   if (!self) return;

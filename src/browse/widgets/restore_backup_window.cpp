@@ -148,8 +148,7 @@ void RestoreBackupWindow::undoClick() {
     if (self) refresh();
     return;
   }
-  if (!host_.services().prompts->question(this, qs(undoQuestion(copy.value())),
-                                          qs(host_.profile().appTitle)))
+  if (!host_.services().prompts->question(this, qs(undoQuestion(copy.value())), qs(host_.profile().appTitle)))
     return;
   const StoreStatus status = withBusyCursor([&] { return undoRestore(*store_); });
   if (!self) return;

@@ -154,9 +154,8 @@ void EnterResultsDialog::UpdateDBClick() {
   }
 
   host_.markHistoryStale();
-  const bool another =
-      host_.services().prompts->question(this, qs(confirmationText(profile, texts, instance, date)),
-                                         qs(profile.appTitle), PromptIcon::None);
+  const bool another = host_.services().prompts->question(
+      this, qs(confirmationText(profile, texts, instance, date)), qs(profile.appTitle), PromptIcon::None);
   if (!self) return;
   if (another)
     startNextDrawing();

@@ -165,8 +165,7 @@ void SearchResultsDialog::SearchDBClick() {
   } else {
     label2_->setText(qs(foundHeader(profile, date)));
     const std::vector<std::string> texts = resultBoxTexts(profile, *found.value());
-    for (std::size_t i = 0; i < boxes_.size() && i < texts.size(); ++i)
-      boxes_[i]->setText(qs(texts[i]));
+    for (std::size_t i = 0; i < boxes_.size() && i < texts.size(); ++i) boxes_[i]->setText(qs(texts[i]));
     if (profile.isDigit()) drawingShown_ = true;
   }
   if (self) searchDb_->setEnabled(false);

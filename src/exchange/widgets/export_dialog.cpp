@@ -65,7 +65,8 @@ void ExportDialog::exportFile() {
   const auto file = chooseFileToWrite(services_, this, QStringLiteral("Export to CSV"),
                                       qs(profile_.programName) + QStringLiteral("-history.csv"));
   if (!file) return;
-  const std::optional<Date> from = useFrom_->isChecked() ? std::optional(fromQDate(from_->date())) : std::nullopt;
+  const std::optional<Date> from =
+      useFrom_->isChecked() ? std::optional(fromQDate(from_->date())) : std::nullopt;
   const std::optional<Date> to = useTo_->isChecked() ? std::optional(fromQDate(to_->date())) : std::nullopt;
   std::int64_t written = 0;
   const StoreStatus status =
