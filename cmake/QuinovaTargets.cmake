@@ -43,6 +43,11 @@ function(quinova_qt_library name folder)
   target_link_libraries(${name} PUBLIC quinova_settings ${ARGN})
 endfunction()
 
+# The tests that make the system refuse a thread (no address space left for
+# its stack) need every new thread to map a stack of its own: glibc would
+# otherwise hand out the cached stack of a thread an earlier test ended.
+set(QUINOVA_TEST_GLIBC "GLIBC_TUNABLES=glibc.pthread.stack_cache_size=0")
+
 # One GoogleTest program per test folder: every *_test.cpp in it.
 function(quinova_gtest name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*_test.cpp)
@@ -52,7 +57,7 @@ function(quinova_gtest name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE quinova_settings GTest::gtest_main quinova_testsupport ${ARGN})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QUINOVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/golden")
+    PROPERTIES ENVIRONMENT "QUINOVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/golden;${QUINOVA_TEST_GLIBC}")
 endfunction()
 
 # One Qt Test program per *_uitest.cpp in a folder, run offscreen.
@@ -63,8 +68,9 @@ function(quinova_qt_tests folder)
     add_executable(${base} ${source})
     target_link_libraries(${base} PRIVATE quinova_settings Qt6::Test quinova_uitestsupport ${ARGN})
     add_test(NAME ${base} COMMAND ${base})
+    set_property(GLOBAL APPEND PROPERTY QUINOVA_WINDOW_TESTS ${base})
     set_tests_properties(${base} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUINOVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/golden"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUINOVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/golden;${QUINOVA_TEST_GLIBC}"
       TIMEOUT 300)
   endforeach()
 endfunction()

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through
 # CTest; then builds the engine and store again with address and
-# undefined-behaviour sanitizers and runs their tests, and the engine once more
-# with the thread sanitizer for the simulator's runner and simulators; last,
-# builds the Debian package and checks it (scripts/check-package.sh).
+# undefined-behaviour sanitizers and runs their tests, then the window tests
+# (and only what they need) with the same sanitizers, offscreen; the engine
+# once more with the thread sanitizer for the simulator's runner and
+# simulators; last, builds the Debian package and checks it
+# (scripts/check-package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +20,10 @@ ctest --preset default -j "$jobs"
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+
+cmake --preset sanitize-windows
+cmake --build --preset sanitize-windows -j "$jobs"
+ctest --preset sanitize-windows -j "$jobs"
 
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"

@@ -7,23 +7,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/number_format.h"
+
 namespace quinova {
-
-namespace {
-
-std::string fixed(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
-
-std::string thousands(std::int64_t value) {
-  std::string digits = std::to_string(value);
-  for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
-  return digits;
-}
-
-}  // namespace
 
 ChanceBand chanceBand(std::int64_t drawings, int perDrawing, int poolSize) {
   const double p = double(perDrawing) / double(poolSize);
@@ -59,14 +45,14 @@ std::string pValueText(double p) {
   if (p > 1) p = 1;
   // Two significant figures: two decimals from 0.1, three from 0.01, four below.
   int decimals = p >= 0.1 ? 2 : (p >= 0.01 ? 3 : 4);
-  std::string text = fixed(p, decimals);
+  std::string text = fixedText(p, decimals);
   // 0.0995 rounds up to 0.100: still two figures, so one decimal fewer.
   if ((decimals == 3 && std::stod(text) >= 0.1) || (decimals == 4 && std::stod(text) >= 0.01))
-    text = fixed(p, --decimals);
+    text = fixedText(p, --decimals);
   // Rounding must not carry the text across a line a reader compares with.
   for (const double line : {kSignificanceLevel, 0.05}) {
-    while ((p < line) != (std::stod(text) < line) && decimals < 9) text = fixed(p, ++decimals);
-    if ((p < line) != (std::stod(text) < line)) return p < line ? "< " + fixed(line, 2) : fixed(line, 2);
+    while ((p < line) != (std::stod(text) < line) && decimals < 9) text = fixedText(p, ++decimals);
+    if ((p < line) != (std::stod(text) < line)) return p < line ? "< " + fixedText(line, 2) : fixedText(line, 2);
   }
   return text;
 }
@@ -114,10 +100,10 @@ LargestCountResult testLargestCount(const NumberGroup& group) {
       result.groupChance < kSignificanceLevel ? Verdict::UnlikelyForFair : Verdict::ConsistentWithFair;
   char deviations[32];
   std::snprintf(deviations, sizeof deviations, "%+.1f", result.deviations);
-  const std::string many = thousands(std::int64_t(group.numbers.size()));
+  const std::string many = countText(std::int64_t(group.numbers.size()));
   result.sentence = "the number farthest from its expected count, " + group.label(result.number) +
-                    " (drawn " + thousands(result.count) + (result.count == 1 ? " time" : " times") +
-                    ", expected " + fixed(result.expected, 1) + ", " + deviations + " SD), is " +
+                    " (drawn " + countText(result.count) + (result.count == 1 ? " time" : " times") +
+                    ", expected " + fixedText(result.expected, 1) + ", " + deviations + " SD), is " +
                     (result.verdict == Verdict::UnlikelyForFair ? "unlikely" : "consistent with chance") +
                     " among " + many + " numbers: " + pPhrase(result.groupChance) + " for the group (" +
                     pPhrase(result.aloneChance) + " for one number alone)";
@@ -155,7 +141,7 @@ FairnessResult testFairness(const NumberGroup& group) {
   if (group.drawings < result.drawingsNeeded) {
     result.verdict = Verdict::TooFewDrawings;
     result.sentence = "too few drawings to tell: a fair test needs at least " +
-                      thousands(result.drawingsNeeded) + " drawings here, " + thousands(group.drawings) +
+                      countText(result.drawingsNeeded) + " drawings here, " + countText(group.drawings) +
                       " are in the span";
     return result;
   }

@@ -5,18 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/number_format.h"
+
 #include "analysis/fairness_test.h"
 #include "analysis/gaps_table.h"
 
 namespace quinova {
 
 namespace {
-
-std::string fixed(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
 
 std::string lastDateText(Date date) {
   return date == kZeroDate ? std::string() : dateText(date);
@@ -64,9 +60,9 @@ Report frequencyReport(const GameProfile& profile, const FrequencyTallies& talli
                        (tallies.drawings > 0
                             ? " (" + dateText(tallies.firstDate) + " to " + dateText(tallies.lastDate) + ")"
                             : std::string()));
-    section.add().text("Expected by chance alone: " + fixed(fairness.band.expected, 1) +
-                       " times each, band " + fixed(fairness.band.low, 1) + " to " +
-                       fixed(fairness.band.high, 1));
+    section.add().text("Expected by chance alone: " + fixedText(fairness.band.expected, 1) +
+                       " times each, band " + fixedText(fairness.band.low, 1) + " to " +
+                       fixedText(fairness.band.high, 1));
     addWrappedText(section, "Fairness: " + fairness.sentence);
     const LargestCountResult largest = testLargestCount(group);
     if (largest.tested) addWrappedText(section, "One number: " + largest.sentence);
@@ -106,7 +102,7 @@ Report frequencyReport(const GameProfile& profile, const FrequencyTallies& talli
           .tab(34)
           .number(row.currentGap)
           .tab(43)
-          .text(fixed(row.expectedGap, 1))
+          .text(fixedText(row.expectedGap, 1))
           .tab(53)
           .text(chanceText(row.chance))
           .tab(64)
@@ -133,10 +129,10 @@ std::vector<std::vector<std::string>> frequencyCsvRows(const FrequencyTallies& t
   for (const NumberGroup& group : tallies.groups) {
     const ChanceBand band = chanceBand(group.drawings, group.perDrawing, group.poolSize);
     for (const GapRow& row : gapRows(group))
-      rows.push_back({group.title, row.label, std::to_string(row.count), fixed(band.expected, 2),
-                      fixed(band.low, 2), fixed(band.high, 2), lastDateText(row.lastDate),
-                      std::to_string(row.currentGap), fixed(row.expectedGap, 2), fixed(row.chance, 6),
-                      std::to_string(row.longestGap), fixed(row.groupChance, 6)});
+      rows.push_back({group.title, row.label, std::to_string(row.count), fixedText(band.expected, 2),
+                      fixedText(band.low, 2), fixedText(band.high, 2), lastDateText(row.lastDate),
+                      std::to_string(row.currentGap), fixedText(row.expectedGap, 2), fixedText(row.chance, 6),
+                      std::to_string(row.longestGap), fixedText(row.groupChance, 6)});
   }
   return rows;
 }

@@ -4,15 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "core/number_format.h"
+
 namespace quinova {
 
 namespace {
-
-std::string thousands(std::int64_t value) {
-  std::string digits = std::to_string(value);
-  for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
-  return digits;
-}
 
 // What a drawing holds, without the texts of a DrawRecord: the newest
 // drawings of a "last N" span are kept in a ring of these.
@@ -170,7 +166,7 @@ std::string spanText(const DrawingSpan& span) {
       return "the whole history";
     case SpanKind::LastDrawings:
       return span.lastDrawings == 1 ? "the last drawing"
-                                    : "the last " + thousands(span.lastDrawings) + " drawings";
+                                    : "the last " + countText(span.lastDrawings) + " drawings";
     case SpanKind::DateRange:
       return dateText(span.from) + " to " + dateText(span.to);
   }

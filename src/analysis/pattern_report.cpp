@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/number_format.h"
+
 #include "analysis/fairness_test.h"
 #include "analysis/frequency_report.h"
 #include "analysis/pattern_test.h"
@@ -10,14 +12,8 @@ namespace quinova {
 
 namespace {
 
-std::string fixed(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
-
 std::string percent(double share) {
-  return fixed(share * 100.0, 1) + "%";
+  return fixedText(share * 100.0, 1) + "%";
 }
 
 std::string pairText(const PairRow& row) {
@@ -69,7 +65,7 @@ Report patternsReport(const GameProfile& profile, const FrequencyTallies& tallie
           .tab(33)
           .number(cell.observed)
           .tab(46)
-          .text(fixed(p.expected(cell), 1))
+          .text(fixedText(p.expected(cell), 1))
           .tab(58)
           .text(percent(share))
           .tab(68)
@@ -81,7 +77,7 @@ Report patternsReport(const GameProfile& profile, const FrequencyTallies& tallie
     ReportSection& pairSection = report.addSection();
     pairSection.add().text(profile.appTitle + " - Patterns - Pairs drawn together");
     pairSection.add().text("Each of the " + std::to_string(pairs.pairs) + " pairs is expected together " +
-                           fixed(pairs.expected, 1) + " times in " + std::to_string(tallies.drawings) +
+                           fixedText(pairs.expected, 1) + " times in " + std::to_string(tallies.drawings) +
                            " drawings");
     addWrappedText(pairSection, pairs.sentence);
     pairSection.addEmpty();
@@ -111,9 +107,9 @@ std::vector<std::vector<std::string>> patternsCsvRows(const PatternTallies& patt
   rows.push_back({"Pattern", "Cell", "Observed", "Expected", "Share", "Fair share"});
   for (const PatternTally& p : patterns.patterns)
     for (const PatternCell& cell : p.cells)
-      rows.push_back({p.title, cell.label, std::to_string(cell.observed), fixed(p.expected(cell), 3),
-                      fixed(p.observations > 0 ? double(cell.observed) / double(p.observations) : 0.0, 6),
-                      fixed(cell.chance, 8)});
+      rows.push_back({p.title, cell.label, std::to_string(cell.observed), fixedText(p.expected(cell), 3),
+                      fixedText(p.observations > 0 ? double(cell.observed) / double(p.observations) : 0.0, 6),
+                      fixedText(cell.chance, 8)});
   if (patterns.hasPairs) {
     const PairTally& t = patterns.pairs;
     const double share = t.pairChance();
@@ -122,8 +118,8 @@ std::vector<std::vector<std::string>> patternsCsvRows(const PatternTallies& patt
         const std::int64_t count = t.counts[std::size_t(a * t.poolSize + b)];
         rows.push_back(
             {"Pairs drawn together", std::to_string(t.low + a) + " and " + std::to_string(t.low + b),
-             std::to_string(count), fixed(t.expected(), 3),
-             fixed(t.drawings > 0 ? double(count) / double(t.drawings) : 0.0, 6), fixed(share, 8)});
+             std::to_string(count), fixedText(t.expected(), 3),
+             fixedText(t.drawings > 0 ? double(count) / double(t.drawings) : 0.0, 6), fixedText(share, 8)});
       }
   }
   return rows;

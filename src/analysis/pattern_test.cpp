@@ -5,24 +5,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/number_format.h"
+
 namespace quinova {
 
 namespace {
 
-std::string fixed(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
-
-std::string thousands(std::int64_t value) {
-  std::string digits = std::to_string(value);
-  for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
-  return digits;
-}
-
 std::string times(std::int64_t count) {
-  return thousands(count) + (count == 1 ? " time" : " times");
+  return countText(count) + (count == 1 ? " time" : " times");
 }
 
 }  // namespace
@@ -54,8 +44,8 @@ PatternTest testPattern(const PatternTally& pattern) {
   const auto pooled = pooledCells(pattern);
   result.pooledCells = int(pooled.size());
   if (pooled.size() < 2 || pattern.observations <= 0) {
-    result.sentence = "too few drawings to tell: the cells need at least " + fixed(kMinimumExpectedCount, 0) +
-                      " expected each, " + thousands(pattern.observations) + " observed";
+    result.sentence = "too few drawings to tell: the cells need at least " + fixedText(kMinimumExpectedCount, 0) +
+                      " expected each, " + countText(pattern.observations) + " observed";
     return result;
   }
   double sum = 0;
@@ -114,14 +104,14 @@ PairSummary summarisePairs(const PairTally& pairs, int listed) {
   summary.pValue = std::min(1.0, 2.0 * std::min(summary.mostGroup, summary.leastGroup));
   summary.verdict =
       summary.pValue < kSignificanceLevel ? Verdict::UnlikelyForFair : Verdict::ConsistentWithFair;
-  const std::string many = thousands(summary.pairs);
+  const std::string many = countText(summary.pairs);
   summary.verdictText =
       std::string(summary.verdict == Verdict::UnlikelyForFair ? "unlikely for a fair drawing, "
                                                               : "consistent with a fair drawing, ") +
       pPhrase(summary.pValue) + " for the " + many + " pairs together";
   summary.sentence = summary.verdictText + ": the most frequent pair, " + std::to_string(top.first) +
                      " and " + std::to_string(top.second) + ", was drawn together " + times(top.count) +
-                     " (expected " + fixed(summary.expected, 1) + "), " + pPhrase(summary.mostGroup) +
+                     " (expected " + fixedText(summary.expected, 1) + "), " + pPhrase(summary.mostGroup) +
                      " for the " + many + " pairs together (" + pPhrase(summary.mostAlone) +
                      " for one pair alone); the least frequent, " + std::to_string(bottom.first) + " and " +
                      std::to_string(bottom.second) + ", " + times(bottom.count) + ", " +

@@ -7,17 +7,6 @@
 
 namespace quinova {
 
-std::string countText(std::int64_t count) {
-  std::string digits = std::to_string(count < 0 ? -count : count);
-  std::string out;
-  const int n = static_cast<int>(digits.size());
-  for (int i = 0; i < n; ++i) {
-    out += digits[static_cast<std::size_t>(i)];
-    if ((n - 1 - i) % 3 == 0 && i != n - 1) out += ',';
-  }
-  return count < 0 ? "-" + out : out;
-}
-
 std::string expectedText(double expected) {
   if (!(expected > 0)) return "0";
   if (expected >= 99.5) return countText(static_cast<std::int64_t>(std::llround(expected)));

@@ -10,6 +10,7 @@
 #include "analysis/ticket_check.h"
 #include "analysis/ticket_parse.h"
 #include "core/game_profile.h"
+#include "core/number_format.h"
 
 namespace quinova {
 
@@ -28,8 +29,6 @@ struct TopMatchRow {
 // An expected count with two significant digits ("0.41", "0.000019", "12",
 // "1,234").
 std::string expectedText(double expected);
-// A count with thousands separators.
-std::string countText(std::int64_t count);
 
 TicketTableView ticketTableView(const GameProfile& profile, const TicketCheckReport& report);
 std::vector<TopMatchRow> topMatchRows(const GameProfile& profile, const TicketResult& result);

@@ -14,6 +14,12 @@ unsigned dayOf(Date date) { return unsigned(year_month_day{date}.day()); }
 
 int weekdayNumber(Date date) { return int(weekday{date}.c_encoding()) + 1; }
 
+std::string weekdayName(Date date) {
+  static constexpr const char* kNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
+  return kNames[weekday{date}.c_encoding()];
+}
+
 std::string dateText(Date date) {
   const year_month_day ymd{date};
   char buffer[32];

@@ -21,6 +21,8 @@ unsigned dayOf(Date date);
 
 // 1 = Sunday .. 7 = Saturday.
 int weekdayNumber(Date date);
+// "Sunday" .. "Saturday".
+std::string weekdayName(Date date);
 
 // "M/D/YYYY": no leading zeros, four-digit year (9/5/2003).
 std::string dateText(Date date);

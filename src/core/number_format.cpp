@@ -1,5 +1,7 @@
 #include "core/number_format.h"
 
+#include <cstdio>
+
 namespace quinova {
 
 std::string plainDigits(std::int64_t value) { return std::to_string(value); }
@@ -17,6 +19,16 @@ std::string groupedNumber(std::int64_t value) {
     out.push_back(digits[i]);
   }
   return out;
+}
+
+std::string countText(std::int64_t count) {
+  return count == 0 ? "0" : groupedNumber(count);
+}
+
+std::string fixedText(double value, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  return buffer;
 }
 
 }  // namespace quinova

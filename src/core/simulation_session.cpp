@@ -16,13 +16,24 @@ void SimulationSession::historyLoaded() {
   if (state_ == SimulatorState::NotReady) state_ = SimulatorState::Ready;
 }
 
-bool SimulationSession::start(bool fromZero) {
+SimulationSession::Started SimulationSession::start() {
   const bool settled = state_ == SimulatorState::Stopped || state_ == SimulatorState::Capped;
-  if (state_ != SimulatorState::Ready && !settled) return false;
-  if (fromZero && settled) {
-    runner_.reset();
+  if (state_ != SimulatorState::Ready && !settled) return {};
+  // After a Stop or the cap, Start is a restart; Continue is the way to go on.
+  if (settled) {
+    if (!runner_.reset()) return {};
     shownCount_ = 0;
   }
+  if (!begin()) return {};
+  return {true, settled};
+}
+
+bool SimulationSession::continueRun() {
+  if (state_ != SimulatorState::Stopped) return false;
+  return begin();
+}
+
+bool SimulationSession::begin() {
   countAtStart_ = runner_.count();
   startFailed_ = !runner_.start();
   if (startFailed_) return false;

@@ -5,6 +5,7 @@
 // The lotto and the digit simulators each keep one and add the game's
 // counts, rankings and views.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,12 +37,20 @@ class SimulationSession {
   std::int64_t count() const { return runner_.count(); }
   std::vector<std::int64_t> tallies() const { return runner_.tallies(); }
 
+  struct Started {
+    bool started = false;
+    bool restarted = false;  // every count went back to zero first
+  };
+
   // The history is loaded: Not ready -> Ready.
   void historyLoaded();
-  // Starts the run from Ready, or goes on from Stopped or Capped; with
-  // `fromZero` (Stopped or Capped only) every count goes back to zero
-  // first. False, changing nothing, in any other state.
-  bool start(bool fromZero);
+  // Start: from Ready the first run begins; from Stopped or Capped a new run
+  // begins with every count back at zero. Refused, changing nothing, in any
+  // other state.
+  Started start();
+  // Continue: from Stopped the same run goes on, its counts kept. A capped
+  // run cannot go on. False, changing nothing, in any other state.
+  bool continueRun();
   // The last start was refused by the system: no worker thread could be made.
   bool startFailed() const { return startFailed_; }
   // Running -> Stopping. The run settles once at least one batch has been
@@ -52,8 +61,12 @@ class SimulationSession {
   Tick poll();
   void pause() { runner_.pause(); }
   void resume() { runner_.resume(); }
+  // For tests: waits until every worker has stopped drawing after pause().
+  bool waitUntilParked(std::chrono::milliseconds timeout) const { return runner_.waitUntilParked(timeout); }
 
  private:
+  bool begin();
+
   SimulationRunner runner_;
   SimulatorState state_ = SimulatorState::NotReady;
   std::int64_t shownCount_ = 0;

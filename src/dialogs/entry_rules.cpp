@@ -30,10 +30,8 @@ std::string joined(const std::vector<std::string>& texts, std::size_t count, con
 }  // namespace
 
 std::string noMiddayDrawingMessage(Date date) {
-  static constexpr const char* kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday",
-                                              "Thursday", "Friday", "Saturday"};
-  return std::string("There is no Mid-Day drawing on a ") + kWeekdays[weekdayNumber(date) - 1] + " (" +
-         dateText(date) + ")." + kLineBreak + "Please choose the Evening drawing or another date.";
+  return "There is no Mid-Day drawing on a " + weekdayName(date) + " (" + dateText(date) + ")." + kLineBreak +
+         "Please choose the Evening drawing or another date.";
 }
 
 DateVerdict checkEntryDate(const GameProfile& profile, Date clicked, Date today) {

@@ -178,12 +178,9 @@ DigitSimulator::StartResult DigitSimulator::StartSimulation() {
     result.running = true;
     return result;
   }
-  // After a Stop or the cap Start is a restart, unless Continue has cleared
-  // simStopped to go on with the same run.
-  const bool restart =
-      (before == SimulatorState::Stopped || before == SimulatorState::Capped) && state_.simStopped;
-  if (!session_.start(restart)) return result;
-  if (restart) {
+  const SimulationSession::Started started = session_.start();
+  if (!started.started) return result;
+  if (started.restarted) {
     state_ = emptyDigitSimulationState(profile_);
     result.reset = true;
     result.gamesText = fourDigits(profile_) ? "Total Games:" : "Game #:";
@@ -193,9 +190,7 @@ DigitSimulator::StartResult DigitSimulator::StartSimulation() {
 }
 
 bool DigitSimulator::ContinueSimulation() {
-  if (session_.state() != SimulatorState::Stopped) return false;
-  state_.simStopped = false;
-  return StartSimulation().running;
+  return session_.continueRun();
 }
 
 void DigitSimulator::StopSimulation() {
@@ -210,7 +205,6 @@ DigitSimulator::Tick DigitSimulator::poll() {
       state_.simStraightCount[n] = static_cast<std::int32_t>(tallies[n]);
     state_.simDigitCount = digitCountsFromStraights(profile_, state_.simStraightCount);
     state_.simCount = static_cast<std::int32_t>(session_.count());
-    state_.simStopped = true;
     state_.simCapReached = tick.capped;
   }
   return tick;

@@ -49,7 +49,6 @@ inline constexpr std::int64_t kDigitSimulationCap = 2'100'000'000;
 
 struct DigitSimulationState {
   std::int32_t simCount = 0;
-  bool simStopped = false;
   bool simCapReached = false;
   // Digits drawn in any position. 64-bit: three or four digits a drawing can
   // pass the 32-bit limit before the cap.
@@ -106,6 +105,8 @@ class DigitSimulator final : public ControlledRun {
   Tick poll();
   void pauseForPick() { session_.pause(); }
   void resumeAfterPick() { session_.resume(); }
+  // For tests: true once no worker draws any more after pauseForPick().
+  bool waitUntilParked(std::chrono::milliseconds timeout) const { return session_.waitUntilParked(timeout); }
 
   // What the window's SimulatorController drives. The cap stays noted in
   // the state after its message.

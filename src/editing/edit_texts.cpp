@@ -11,22 +11,11 @@ constexpr const char* kBreak = "\n";
 // A question lists this many drawings at most; the rest are counted.
 constexpr std::size_t kListedInQuestion = 10;
 
-// A count with thousands separators; the shared format writes 0 as nothing.
-std::string counted(std::int64_t count) {
-  return count == 0 ? "0" : groupedNumber(count);
-}
-
 std::string drawings(std::int64_t count) {
-  return counted(count) + (count == 1 ? " drawing" : " drawings");
+  return countText(count) + (count == 1 ? " drawing" : " drawings");
 }
 
 }  // namespace
-
-std::string weekdayName(Date date) {
-  static const char* const names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
-  return names[weekdayNumber(date) - 1];
-}
 
 std::string numbersText(const GameProfile& profile, const DrawRecord& record) {
   return drawingText(profile, record);
@@ -40,7 +29,7 @@ std::string drawingInFull(const GameProfile& profile, const DrawRecord& record) 
 
 std::string countText(std::int64_t shown, std::int64_t total) {
   if (shown == total) return drawings(total);
-  return counted(shown) + " of " + drawings(total) + " shown";
+  return countText(shown) + " of " + drawings(total) + " shown";
 }
 
 std::string deleteQuestion(const GameProfile& profile, std::span<const DrawRecord> rows) {
@@ -52,7 +41,8 @@ std::string deleteQuestion(const GameProfile& profile, std::span<const DrawRecor
   for (std::size_t i = 0; i < rows.size() && i < kListedInQuestion; ++i)
     text += kBreak + drawingInFull(profile, rows[i]);
   if (rows.size() > kListedInQuestion)
-    text += kBreak + ("and " + counted(static_cast<std::int64_t>(rows.size() - kListedInQuestion)) + " more");
+    text +=
+        kBreak + ("and " + countText(static_cast<std::int64_t>(rows.size() - kListedInQuestion)) + " more");
   return text;
 }
 
@@ -103,8 +93,8 @@ std::vector<std::string> copySummaryLines(const GameProfile& profile, const Hist
     lines.push_back("Both hold the same drawings.");
   } else {
     lines.push_back("Putting it back adds " + drawings(static_cast<std::int64_t>(d.added.size())) +
-                    ", removes " + counted(static_cast<std::int64_t>(d.removed.size())) + " and changes " +
-                    counted(static_cast<std::int64_t>(d.changed.size())) + ".");
+                    ", removes " + countText(static_cast<std::int64_t>(d.removed.size())) + " and changes " +
+                    countText(static_cast<std::int64_t>(d.changed.size())) + ".");
   }
   return lines;
 }
@@ -122,8 +112,8 @@ std::string restoreQuestion(const HistoryCopySummary& summary) {
   const HistoryDifference& d = summary.difference;
   return "Put the backup back in place of the current history?" + std::string(kBreak) + kBreak + "It adds " +
          drawings(static_cast<std::int64_t>(d.added.size())) + ", removes " +
-         counted(static_cast<std::int64_t>(d.removed.size())) + " and changes " +
-         counted(static_cast<std::int64_t>(d.changed.size())) + ". The current history is kept as a " +
+         countText(static_cast<std::int64_t>(d.removed.size())) + " and changes " +
+         countText(static_cast<std::int64_t>(d.changed.size())) + ". The current history is kept as a " +
          "second copy, so the restore can be undone.";
 }
 
@@ -136,8 +126,8 @@ std::string undoQuestion(const HistoryCopySummary& summary) {
   const HistoryDifference& d = summary.difference;
   return "Put back the history as it stood before the last restore?" + std::string(kBreak) + kBreak +
          "It adds " + drawings(static_cast<std::int64_t>(d.added.size())) + ", removes " +
-         counted(static_cast<std::int64_t>(d.removed.size())) + " and changes " +
-         counted(static_cast<std::int64_t>(d.changed.size())) + ".";
+         countText(static_cast<std::int64_t>(d.removed.size())) + " and changes " +
+         countText(static_cast<std::int64_t>(d.changed.size())) + ".";
 }
 
 std::string undoneText() {

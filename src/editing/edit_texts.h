@@ -14,8 +14,6 @@
 
 namespace quinova {
 
-// "Tuesday".
-std::string weekdayName(Date date);
 // The numbers as the lists show them: 5-12-23-34-45 ZB-12, digit games 0734.
 std::string numbersText(const GameProfile& profile, const DrawRecord& record);
 // A drawing in full: "Tuesday 1/2/2004, Evening: 0734".

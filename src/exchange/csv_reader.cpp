@@ -2,8 +2,11 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <cstring>
 #include <system_error>
+
+#include "core/path_text.h"
 
 namespace quinova {
 
@@ -11,8 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t kChunk = 1 << 16;
-std::string quoted(const fs::path& file) {
-  return "\"" + file.string() + "\"";
+bool isLineEnd(char c) {
+  return c == '\n' || c == '\r';
 }
 }  // namespace
 
@@ -90,6 +93,11 @@ void CsvReader::onField(void* data, std::size_t length, void* self) {
     reader->buildingStarted_ = true;
     reader->building_.line = reader->linesFed_;
   }
+  // Past the limit the record is refused as a whole: its fields are not kept.
+  if (reader->building_.fields.size() >= kMaxRecordFields) {
+    reader->tooManyFields_ = true;
+    return;
+  }
   reader->building_.fields.emplace_back(data ? static_cast<const char*>(data) : "", data ? length : 0);
 }
 
@@ -106,11 +114,30 @@ void CsvReader::onRecord(int /*terminator*/, void* self) {
 
 void CsvReader::feedLine(const char* data, std::size_t length) {
   ++linesFed_;
+  const std::int64_t recordLine = buildingStarted_ ? building_.line : linesFed_;
+  if (building_.text.size() + length > kMaxRecordBytes) {
+    refuseRecord(recordLine, "is longer than " + std::to_string(kMaxRecordBytes / 1024) + " KB");
+    return;
+  }
   building_.text.append(data, length);
   csv_parse(&parser_->p, data, length, onField, onRecord, this);
+  if (tooManyFields_) {
+    refuseRecord(recordLine, "holds more than " + std::to_string(kMaxRecordFields) + " fields");
+    return;
+  }
   // A line the parser ended no record on (blank, or inside quotes) keeps its
   // text only while a record is open.
   if (!buildingStarted_ && ready_.size() == readyNext_) building_.text.clear();
+}
+
+void CsvReader::refuseRecord(std::int64_t line, const std::string& what) {
+  // No results file has records anywhere near this size: reading on would
+  // only cost time and memory.
+  error_ = "The file " + quoted(path_) + " cannot be read as results: the record on line " +
+           std::to_string(line) + " " + what + ".";
+  ready_.clear();
+  readyNext_ = 0;
+  building_ = CsvRecord{};
 }
 
 bool CsvReader::next(CsvRecord& record) {
@@ -119,22 +146,39 @@ bool CsvReader::next(CsvRecord& record) {
     ready_.clear();
     readyNext_ = 0;
     if (finished_ || !error_.empty()) return false;
+    // A line ends with LF, CR LF or a bare CR.
     const char* start = buffer_.data() + begin_;
-    const void* newline = std::memchr(start, '\n', end_ - begin_);
-    if (newline) {
-      const std::size_t length = static_cast<const char*>(newline) - start + 1;
+    const char* stop = buffer_.data() + end_;
+    const char* lineEnd = std::find_if(start, stop, isLineEnd);
+    // A CR last in the buffer may be the first half of a CR LF.
+    const bool crUnsure = lineEnd != stop && *lineEnd == '\r' && lineEnd + 1 == stop && !eof_;
+    if (lineEnd != stop && !crUnsure) {
+      std::size_t length = static_cast<std::size_t>(lineEnd - start) + 1;
+      if (*lineEnd == '\r' && lineEnd + 1 != stop && lineEnd[1] == '\n') ++length;
       feedLine(start, length);
       begin_ += length;
+      if (!error_.empty()) return false;
       continue;
+    }
+    if (lineEnd == stop && end_ - begin_ > kMaxRecordBytes) {
+      refuseRecord(buildingStarted_ ? building_.line : linesFed_ + 1,
+                   "is longer than " + std::to_string(kMaxRecordBytes / 1024) + " KB");
+      return false;
     }
     if (!eof_ && fill()) continue;
     if (!error_.empty()) return false;
+    if (crUnsure) continue;
     // The last line has no line end.
     if (end_ > begin_) {
       feedLine(buffer_.data() + begin_, end_ - begin_);
       begin_ = end_;
+      if (!error_.empty()) return false;
     }
     csv_fini(&parser_->p, onField, onRecord, this);
+    if (tooManyFields_) {
+      refuseRecord(building_.line, "holds more than " + std::to_string(kMaxRecordFields) + " fields");
+      return false;
+    }
     finished_ = true;
   }
   record = std::move(ready_[readyNext_++]);

@@ -2,7 +2,9 @@
 // Reads a CSV file record by record in bounded memory. Tokenising is left to
 // libcsv (RFC 4180: quotes, doubled quotes, CR LF); this class feeds it one
 // line at a time so that every record knows the line it starts on and the
-// text it was read from, for the import report.
+// text it was read from, for the import report. Lines end with LF, CR LF or
+// a bare CR. A record past kMaxRecordFields fields or kMaxRecordBytes bytes
+// is an error as soon as it is seen, so that memory stays bounded.
 
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +23,9 @@ struct CsvRecord {
 
 class CsvReader {
  public:
+  static constexpr std::size_t kMaxRecordFields = 1000;
+  static constexpr std::size_t kMaxRecordBytes = 256 * 1024;
+
   CsvReader();
   ~CsvReader();
   CsvReader(const CsvReader&) = delete;
@@ -39,6 +44,7 @@ class CsvReader {
  private:
   bool fill();
   void feedLine(const char* data, std::size_t length);
+  void refuseRecord(std::int64_t line, const std::string& what);
   static void onField(void* data, std::size_t length, void* self);
   static void onRecord(int terminator, void* self);
 
@@ -59,6 +65,7 @@ class CsvReader {
   // The record being built, and the finished ones not handed out yet.
   CsvRecord building_;
   bool buildingStarted_ = false;
+  bool tooManyFields_ = false;
   std::vector<CsvRecord> ready_;
   std::size_t readyNext_ = 0;
 };

@@ -63,6 +63,14 @@ std::optional<Date> readMonthDayYear(std::string_view text) {
 
 }  // namespace
 
+bool holdsMinusSign(std::string_view cell) {
+  // A dash between two numbers ("05-12-23") separates them; one that starts
+  // a number ("-5", "1 -5") makes it negative.
+  for (std::size_t i = 0; i + 1 < cell.size(); ++i)
+    if (cell[i] == '-' && isDigit(cell[i + 1]) && (i == 0 || !isDigit(cell[i - 1]))) return true;
+  return false;
+}
+
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
@@ -113,6 +121,7 @@ std::optional<Date> readDate(std::string_view cell, DateForm form) {
 }
 
 std::optional<std::vector<int>> readNumberList(std::string_view cell) {
+  if (holdsMinusSign(trimmed(cell))) return std::nullopt;
   std::vector<int> numbers;
   std::size_t pos = 0;
   while (pos < cell.size()) {
@@ -136,6 +145,7 @@ std::optional<int> readNumber(std::string_view cell) {
 }
 
 std::optional<std::vector<int>> readStraight(std::string_view cell, int digits) {
+  if (holdsMinusSign(trimmed(cell))) return std::nullopt;
   std::vector<int> out;
   for (char c : cell) {
     if (isDigit(c)) {

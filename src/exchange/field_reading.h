@@ -25,9 +25,14 @@ std::optional<DateForm> parseDateFormName(std::string_view name);
 // A date cell; a time after the date ("1/5/2023 00:00:00") is ignored.
 std::optional<Date> readDate(std::string_view cell, DateForm form);
 
+// A dash that starts a number ("-5", "1 -5") rather than separating two
+// ("05-12-23"): no number of any game is negative.
+bool holdsMinusSign(std::string_view cell);
+
 // Every whole number in the cell, in order: "20 36 37", "[22, 31, 47]",
 // "05-12-23". Nothing when the cell holds anything but numbers and
-// separators (spaces, commas, dashes, brackets, semicolons).
+// separators (spaces, commas, dashes, brackets, semicolons), or a number
+// with a minus sign.
 std::optional<std::vector<int>> readNumberList(std::string_view cell);
 
 // One number; surrounding blanks allowed. Nothing for anything else.
@@ -35,7 +40,8 @@ std::optional<int> readNumber(std::string_view cell);
 
 // A digit game's straight number of `digits` digits: "433", "4 3 3", "4-3-3",
 // or "40" for 040 when a leading zero was dropped. Nothing when the cell holds
-// more digits than the game has, or anything but digits and separators.
+// more digits than the game has, anything but digits and separators, or a
+// minus sign ("-0" is not 0000).
 std::optional<std::vector<int>> readStraight(std::string_view cell, int digits);
 
 enum class DrawingOfDay { Midday, Evening };

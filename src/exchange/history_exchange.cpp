@@ -4,15 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/path_text.h"
+
 namespace quinova {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(const fs::path& file) {
-  return "\"" + file.string() + "\"";
-}
 
 }  // namespace
 

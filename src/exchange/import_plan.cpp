@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/path_text.h"
 #include "dialogs/entry_rules.h"
 #include "exchange/csv_reader.h"
 #include "exchange/row_reading.h"
@@ -15,10 +16,6 @@ namespace {
 
 const std::string kDash = "\xE2\x80\x93";
 const std::string kLongDash = "\xE2\x80\x94";
-
-std::string quoted(const fs::path& file) {
-  return "\"" + file.string() + "\"";
-}
 
 std::string count(std::int64_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);

@@ -1,7 +1,5 @@
 #include "exchange/row_reading.h"
 
-#include <array>
-
 #include "dialogs/entry_rules.h"
 
 namespace quinova {
@@ -19,6 +17,12 @@ RowDrawing refused(std::string reason) {
   return {RowDrawing::Kind::Refused, {}, std::move(reason)};
 }
 
+// Why a cell that gave no number was refused: a minus sign is named, since
+// dropping it would store a different drawing.
+std::string unreadable(std::string_view cell, std::string reason) {
+  return holdsMinusSign(cell) ? std::string("a number has a minus sign") : std::move(reason);
+}
+
 // The main numbers (and the extra ball where the game has one) of a lotto row.
 std::optional<std::vector<int>> lottoNumbers(const GameProfile& profile, const ImportLayout& layout,
                                              const std::vector<std::string>& fields, std::string& reason) {
@@ -27,7 +31,7 @@ std::optional<std::vector<int>> lottoNumbers(const GameProfile& profile, const I
     const std::string_view cell = cellAt(fields, layout.listColumn);
     auto list = readNumberList(cell);
     if (!list) {
-      reason = "the numbers cannot be read";
+      reason = unreadable(cell, "the numbers cannot be read");
       return std::nullopt;
     }
     numbers = *list;
@@ -36,7 +40,7 @@ std::optional<std::vector<int>> lottoNumbers(const GameProfile& profile, const I
       const std::string_view cell = cellAt(fields, c);
       auto n = readNumber(cell);
       if (!n) {
-        reason = cell.empty() ? "a number is missing" : "a number cannot be read";
+        reason = cell.empty() ? "a number is missing" : unreadable(cell, "a number cannot be read");
         return std::nullopt;
       }
       numbers.push_back(*n);
@@ -53,7 +57,8 @@ std::optional<std::vector<int>> lottoNumbers(const GameProfile& profile, const I
     const std::string_view cell = cellAt(fields, layout.extraColumn);
     auto n = readNumber(cell);
     if (!n) {
-      reason = "the " + profile.extraBallLabel + (cell.empty() ? " is missing" : " cannot be read");
+      reason = cell.empty() ? "the " + profile.extraBallLabel + " is missing"
+                            : unreadable(cell, "the " + profile.extraBallLabel + " cannot be read");
       return std::nullopt;
     }
     numbers.push_back(*n);
@@ -117,12 +122,6 @@ RowCells rowCells(const GameProfile& profile, const ImportLayout& layout,
   return cells;
 }
 
-std::string weekdayName(int weekdayNumber) {
-  static const std::array<const char*, 7> names{"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                "Thursday", "Friday", "Saturday"};
-  return names[static_cast<std::size_t>((weekdayNumber + 6) % 7)];
-}
-
 void readRow(const GameProfile& profile, const ImportLayout& layout, const std::vector<std::string>& fields,
              Date today, std::vector<RowDrawing>& out) {
   bool anything = false;
@@ -141,9 +140,9 @@ void readRow(const GameProfile& profile, const ImportLayout& layout, const std::
   }
   const DateVerdict dateVerdict = checkEntryDate(profile, *date, today);
   if (!dateVerdict.accepted) {
-    out.push_back(refused(*date > today ? std::string("the date is after today")
-                                        : weekdayName(weekdayNumber(*date)) + " is not a drawing day of " +
-                                              profile.appTitle));
+    out.push_back(refused(*date > today
+                              ? std::string("the date is after today")
+                              : weekdayName(*date) + " is not a drawing day of " + profile.appTitle));
     return;
   }
 
@@ -158,9 +157,10 @@ void readRow(const GameProfile& profile, const ImportLayout& layout, const std::
                                 DrawingOfDay which) -> RowDrawing {
     if (!digits)
       return refused(cellText.empty() ? std::string("the number is missing")
-                                      : "not a " + std::to_string(profile.ballCount) + "-digit number");
+                                      : unreadable(cellText, "not a " + std::to_string(profile.ballCount) +
+                                                                 "-digit number"));
     if (which == DrawingOfDay::Midday && !hasMiddayDrawing(profile, *date))
-      return refused("there is no midday drawing on " + weekdayName(weekdayNumber(*date)));
+      return refused("there is no midday drawing on " + weekdayName(*date));
     return checked(profile, *digits,
                    which == DrawingOfDay::Midday ? InstanceChoice::MidDay : InstanceChoice::Evening, *date);
   };
@@ -205,7 +205,9 @@ void readRow(const GameProfile& profile, const ImportLayout& layout, const std::
   for (int c : layout.numberColumns) {
     auto n = readNumber(cellAt(fields, c));
     if (!n) {
-      out.push_back(refused(cellAt(fields, c).empty() ? "a digit is missing" : "a digit cannot be read"));
+      const std::string_view cell = cellAt(fields, c);
+      out.push_back(
+          refused(cell.empty() ? "a digit is missing" : unreadable(cell, "a digit cannot be read")));
       return;
     }
     digits.push_back(*n);

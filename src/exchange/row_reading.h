@@ -34,7 +34,4 @@ struct RowCells {
 };
 RowCells rowCells(const GameProfile& profile, const ImportLayout& layout, const std::vector<std::string>& fields);
 
-// "Monday" .. for weekday numbers 1 = Sunday .. 7 = Saturday.
-std::string weekdayName(int weekdayNumber);
-
 }  // namespace quinova

@@ -47,8 +47,6 @@ void buildOrders(const std::vector<NumberTally>& tally, std::vector<NumberCount>
 StoreStatus LoadLottoHistory(LottoStatistics& stats, DrawingCursor& cursor, const GameProfile& profile,
                              Date today, RandomSource& random) {
   LottoStatistics fresh = emptyLottoStatistics(profile);
-  fresh.historyLoaded = stats.historyLoaded;
-  fresh.historyStale = stats.historyStale;
   // Drawings can be corrected, deleted and restored: the latest date is the
   // newest one stored now.
   fresh.lastGameDate = kZeroDate;

@@ -48,8 +48,6 @@ struct LottoStatistics {
   Date lastGameDate = kZeroDate;
   // Counts are 32-bit: a long history passes 32,767 drawings.
   std::int32_t historyGameCount = 0;
-  bool historyLoaded = false;
-  bool historyStale = false;
   // Drawings left out of the last computation because a stored value lies
   // outside the game's range (or the date is unreadable), with their dates.
   std::int32_t skippedCount = 0;

@@ -1,6 +1,5 @@
 #include "lotto/simulator.h"
 
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -412,13 +411,9 @@ LottoSimulator::LottoSimulator(const GameProfile& profile, RandomSource& random,
 
 LottoSimulator::StartResult LottoSimulator::StartSimulation() {
   StartResult result;
-  // After a Stop or the cap Start is a restart, unless Continue has cleared
-  // simStopped to go on with the same run.
-  const SimulatorState before = session_.state();
-  const bool restart =
-      (before == SimulatorState::Stopped || before == SimulatorState::Capped) && state_.simStopped;
-  if (!session_.start(restart)) return result;  // Start is disabled in the other states
-  if (restart) {
+  const SimulationSession::Started started = session_.start();
+  if (!started.started) return result;  // Start is disabled in the other states
+  if (started.restarted) {
     // Everything back to zero. pentavix leaves Games as it is.
     state_ = emptySimulationState(profile_);
     result.reset = true;
@@ -434,9 +429,7 @@ ControlledRun::Started LottoSimulator::startRun() {
 }
 
 bool LottoSimulator::ContinueSimulation() {
-  if (session_.state() != SimulatorState::Stopped) return false;  // a capped run cannot go on
-  state_.simStopped = false;
-  return StartSimulation().started;
+  return session_.continueRun();
 }
 
 void LottoSimulator::StopSimulation() {
@@ -456,7 +449,6 @@ void LottoSimulator::finishRun(bool capped) {
   for (std::size_t e = 1; e < state_.simExtraCount.size(); ++e)
     state_.simExtraCount[e] = narrow(tallies[n + 1 + e]);
   state_.simCount = narrow(session_.count());
-  state_.simStopped = true;
   state_.simCapReached = capped;
   RankSimulation(state_, profile_, random_);
 }

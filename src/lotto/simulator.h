@@ -26,8 +26,8 @@
 //
 // What is counted: the main numbers of every drawing (5, 6, 5); zentarix also
 // its extra ball, drawn on its own; hexavix draws a bonus distinct from the
-// six and does not count it. Caps: zentarix 2,100,000,001 drawings,
-// hexavix and pentavix 2,100,000,000; a run ends at exactly its cap.
+// six and does not count it. Every game's cap is 2,100,000,000 drawings; a
+// run ends at exactly its cap.
 
 #include <array>
 #include <cstdint>
@@ -51,14 +51,12 @@ struct SimulationState {
   std::int32_t simCount = 0;
   std::vector<std::int32_t> simMainCount;   // 1..N, slot 0 unused
   std::vector<std::int32_t> simExtraCount;  // 1..52, zentarix only (else empty)
-  bool simStopped = false;
   bool simCapReached = false;
   std::vector<NumberCount> simRanking;       // 1..N ascending by count once built; empty until a Stop
   std::vector<NumberCount> simExtraRanking;  // zentarix
 };
 
-// 2,100,000,001 for zentarix (its cap is tested after every drawing), else
-// 2,100,000,000 (tested at each progress point, a multiple of 1,000).
+// 2,100,000,000 in every game; the run ends exactly there, never past it.
 std::int64_t simulationCap(const GameProfile& profile);
 
 // Counts sized for the game and zeroed.
@@ -122,6 +120,8 @@ class LottoSimulator final : public ControlledRun {
   Tick poll();
   void pauseForPick() { session_.pause(); }
   void resumeAfterPick() { session_.resume(); }
+  // For tests: true once no worker draws any more after pauseForPick().
+  bool waitUntilParked(std::chrono::milliseconds timeout) const { return session_.waitUntilParked(timeout); }
 
   // What the window's SimulatorController drives.
   Started startRun() override;

@@ -1,6 +1,7 @@
 #include "shell/window_support.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,6 +14,18 @@
 #include <algorithm>
 
 namespace quinova {
+
+QString qs(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QDate toQDate(Date date) {
+  return QDate(yearOf(date), static_cast<int>(monthOf(date)), static_cast<int>(dayOf(date)));
+}
+
+Date fromQDate(const QDate& date) {
+  return makeDate(date.year(), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+}
 
 QRect toPixels(const TwipsRect& r) {
   return {twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height)};
@@ -139,6 +152,8 @@ void ReportListView::fitColumns(const std::vector<int>& designWidths) {
       w += take;
       missing -= take;
     }
+    // A figure is never cut: rather than hide digits, the list scrolls sideways.
+    w += missing;
   }
   // Design widths wider than the list give back what they can spare.
   for (int d = 0; d < n && free < 0; ++d) {

@@ -7,7 +7,8 @@
 //   click on a row and a double click anywhere on it;
 // - BallShape, a filled circle with a border;
 // - showSingleWindow, for windows that exist at most once;
-// - installHistoryStatusBar, the three-panel status bar of both main windows.
+// - installHistoryStatusBar, the three-panel status bar of both main windows;
+// - qs, toQDate, fromQDate: the engine's texts and dates in Qt's types.
 // Closing every other window newest first is in shell/window_closing.h
 // (closeOtherWindows), centring a window in shell/shell_layout.h.
 
@@ -22,9 +23,18 @@
 class QLabel;
 class QMainWindow;
 #include <span>
+#include <string>
 #include <vector>
 
+#include "core/date.h"
+
 namespace quinova {
+
+// --- the engine's values in Qt's types ---
+
+QString qs(const std::string& text);
+QDate toQDate(Date date);
+Date fromQDate(const QDate& date);
 
 // --- geometry ---
 
@@ -82,8 +92,9 @@ class ReportListView : public QTreeWidget {
   QString cellText(int row, int column) const;
   // Back to the design's widths, then every column that is too narrow for its
   // heading or its texts is widened: first into the room the list leaves free
-  // on the right, then with what the other columns have to spare. The columns
-  // never grow wider than the list, so no horizontal scroll bar appears.
+  // on the right, then with what the other columns have to spare. Only when
+  // the texts need more than the whole list does it scroll sideways: no text
+  // is cut.
   void fitColumns(const std::vector<int>& designWidths);
 
  signals:

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "store/private/store_access.h"
+#include "core/path_text.h"
 
 namespace quinova {
 
@@ -13,10 +14,6 @@ namespace fs = std::filesystem;
 using namespace store_detail;
 
 namespace {
-
-std::string quoted(const fs::path& file) {
-  return "\"" + file.string() + "\"";
-}
 
 // The WHERE clause of a filter; its values go in as ?1 .. ?4.
 std::string filterClause(const GameProfile& profile, const DrawingFilter& filter) {

@@ -14,6 +14,7 @@
 
 #include "store/private/fault_points.h"
 #include "store/private/store_access.h"
+#include "core/path_text.h"
 
 namespace quinova {
 
@@ -25,10 +26,6 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
-}
-
-std::string quoted(const fs::path& file) {
-  return "\"" + file.string() + "\"";
 }
 
 constexpr std::string_view kDateCriterion = "GameDate = ?1";

@@ -97,7 +97,7 @@ class LottoProgramsTest : public QObject {
     window->button(QStringLiteral("Overdue"))->click();
     saveShot(window, name + QStringLiteral("-3-overdue"));
 
-    window->model().selectedDate = window->list1()->lastDrawnOfRow(0);
+    window->model().selectDate(window->list1()->lastDrawnOfRow(0));
     window->ShowDrawingOfDate(DetailList::Main);
     QVERIFY(window->viewGame());
     QVERIFY(QTest::qWaitForWindowExposed(window->viewGame()));
@@ -171,7 +171,8 @@ class LottoProgramsTest : public QObject {
   }
 
   // The built programs themselves start and keep running on a history in
-  // their working folder (skipped where only the tests were built).
+  // their working folder. The build makes them with this test, so a missing
+  // one is a failure.
   void builtProgramsStart_data() {
     QTest::addColumn<GameId>("game");
     QTest::newRow("zentarix") << GameId::Zentarix;
@@ -183,7 +184,8 @@ class LottoProgramsTest : public QObject {
     const GameProfile& profile = profileFor(game);
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") +
                             QString::fromStdString(profile.programName);
-    if (!QFileInfo::exists(program)) QSKIP("the program is not built in this build folder");
+    QVERIFY2(QFileInfo::exists(program),
+             qPrintable(QStringLiteral("the program %1 is not built").arg(program)));
     testing::TempFolder folder;
     std::int64_t count = 0;
     QVERIFY(writeSyntheticHistory(profile, folder.path(), makeDate(2024, 1, 1), makeDate(2024, 3, 31), 3, 0,

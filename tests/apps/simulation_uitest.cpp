@@ -144,14 +144,15 @@ struct Lotto {
     const qint64 shown = h.shownCount();
     QVERIFY(shown > 0);
     QCOMPARE(qint64{state.simCount}, shown);
-    const LottoView titles = simulationResultsView(h.profile, SimulationState(), w.model().stats);
+    const LottoView titles = simulationResultsView(h.profile, SimulationState(), w.model().stats());
     QCOMPARE(h.labelText(QStringLiteral("Label7")), qtext(titles.title));
     QCOMPARE(h.labelText(QStringLiteral("Label8")), qtext(titles.hint));
-    checkResultList(h, w.list1(), state.simMainCount, w.model().stats.mainTally, shown * h.profile.ballCount);
+    checkResultList(h, w.list1(), state.simMainCount, w.model().stats().mainTally,
+                    shown * h.profile.ballCount);
     const int mainBalls = h.profile.ballCount;
     for (int i = 0; i < mainBalls; ++i) QCOMPARE(h.ball(i), w.list1()->cellText(i, 0));
     if (w.list2()) {
-      checkResultList(h, w.list2(), state.simExtraCount, w.model().stats.extraTally, shown);
+      checkResultList(h, w.list2(), state.simExtraCount, w.model().stats().extraTally, shown);
       QCOMPARE(h.ball(mainBalls), w.list2()->cellText(0, 0));
     }
   }
@@ -212,7 +213,7 @@ struct Lotto {
       const int n = h.ball(i).toInt();
       QVERIFY(n >= 1 && n <= p.highNumber);
       QVERIFY(numbers.insert(n).second);
-      const NumberTally& t = w.model().stats.mainTally[static_cast<std::size_t>(n)];
+      const NumberTally& t = w.model().stats().mainTally[static_cast<std::size_t>(n)];
       QCOMPARE(
           LottoWindowHarness::rowOf(w.list1(), i),
           (QStringList{h.ball(i), qtext(plainDigits(t.timesDrawn)), qtext(LastDrawnText(p, t.lastDrawn))}));
@@ -222,7 +223,7 @@ struct Lotto {
       QVERIFY(e >= 1 && e <= p.extraHigh);
       QVERIFY(h.label(QStringLiteral("Label2"))->isVisible());
       QCOMPARE(h.labelText(QStringLiteral("Label2")), QStringLiteral("ZB"));
-      const NumberTally& t = w.model().stats.extraTally[static_cast<std::size_t>(e)];
+      const NumberTally& t = w.model().stats().extraTally[static_cast<std::size_t>(e)];
       QCOMPARE(w.list2()->rowCount(), 1);
       QCOMPARE(LottoWindowHarness::rowOf(w.list2(), 0),
                (QStringList{h.ball(p.ballCount), qtext(plainDigits(t.timesDrawn)),
@@ -774,7 +775,7 @@ class SimulationTest : public QObject {
     QCOMPARE(h.focused(), static_cast<QWidget*>(h.button(Lotto::pickButton(super))));
     h.button("History")->click();
     QCOMPARE(h.labelText(QStringLiteral("Label7")),
-             qtext(lottoHistoryView(h.profile, w.model().stats).title));
+             qtext(lottoHistoryView(h.profile, w.model().stats()).title));
     QCOMPARE(w.list1()->rowCount(), h.profile.highNumber);
     if (QLabel* zb = h.label(QStringLiteral("Label2"))) QVERIFY(zb->isVisible());
   }

@@ -112,14 +112,14 @@ class EnterResultsTest : public QObject {
     const EntryDialogTexts& texts = entryDialogTexts(w.profile.id);
     EnterResultsDialog* d = w.dialog;
     QCOMPARE(d->objectName(), QStringLiteral("frmEnterResults"));
-    QCOMPARE(d->windowTitle(), toQString(texts.caption));
+    QCOMPARE(d->windowTitle(), qs(texts.caption));
     QVERIFY(!d->isModal());
     QVERIFY(d->windowFlags().testFlag(Qt::Tool));
     QVERIFY(!d->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QCOMPARE(d->findChild<QLabel*>("Label1")->text(), toQString(texts.clickDateLabel));
-    QCOMPARE(d->findChild<QLabel*>("Label2")->text(), toQString(texts.header));
+    QCOMPARE(d->findChild<QLabel*>("Label1")->text(), qs(texts.clickDateLabel));
+    QCOMPARE(d->findChild<QLabel*>("Label2")->text(), qs(texts.header));
     QCOMPARE(d->findChild<QLabel*>("Label7")->text(), QStringLiteral("Drawing Date: "));
-    QCOMPARE(d->dateLabel()->text(), toQString(texts.dateShownAtOpening));
+    QCOMPARE(d->dateLabel()->text(), qs(texts.dateShownAtOpening));
     QCOMPARE(d->boxCount(), drawingBoxCount(w.profile));
     const QStringList labelNames = dialogDesign(w.profile.id).entryBoxLabelNames;
     for (int i = 0; i < d->boxCount(); ++i) {
@@ -127,11 +127,11 @@ class EnterResultsTest : public QObject {
       QCOMPARE(d->box(i)->text(), QStringLiteral("?"));
       QCOMPARE(d->box(i)->maxLength(), w.profile.isLotto() ? 2 : 1);
       QCOMPARE(d->findChild<QLabel*>(labelNames[i])->text(),
-               toQString(texts.boxLabels[static_cast<std::size_t>(i)]));
+               qs(texts.boxLabels[static_cast<std::size_t>(i)]));
     }
     QVERIFY(!d->updateButton()->isEnabled());
     QCOMPARE(d->updateButton()->text(), QStringLiteral("Enter Results"));
-    QCOMPARE(d->updateButton()->toolTip(), toQString(texts.updateTooltip));
+    QCOMPARE(d->updateButton()->toolTip(), qs(texts.updateTooltip));
     QCOMPARE(d->cancelButton()->text(), QStringLiteral("Cancel"));
     QCOMPARE(w.focusName(), QStringLiteral("quitform"));
     QCOMPARE(d->calendar()->selectedDate(), toQDate(kToday));
@@ -139,12 +139,12 @@ class EnterResultsTest : public QObject {
     if (d->middayOption()) {
       QVERIFY(!d->middayOption()->isChecked());
       QVERIFY(!d->eveningOption()->isChecked());
-      QCOMPARE(d->middayOption()->text(), toQString(texts.middayOption));
+      QCOMPARE(d->middayOption()->text(), qs(texts.middayOption));
       QCOMPARE(d->eveningOption()->text(), QStringLiteral("Evening"));
     }
     auto* picture = d->findChild<HomePagePicture*>(dialogDesign(w.profile.id).entryPictureName);
     QVERIFY(picture);
-    QCOMPARE(picture->toolTip(), toQString(texts.pictureTooltip));
+    QCOMPARE(picture->toolTip(), qs(texts.pictureTooltip));
     QCOMPARE(picture->isClickable(), texts.pictureOpensHomePage);
   }
 
@@ -153,8 +153,8 @@ class EnterResultsTest : public QObject {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("message");  // empty: accepted
     const QString future = kFutureDateMessage;
-    const QString zentara = toQString(entryDialogTexts(GameId::Zentarix).notDrawingDayMessage);
-    const QString vrLotto = toQString(entryDialogTexts(GameId::Hexavix).notDrawingDayMessage);
+    const QString zentara = qs(entryDialogTexts(GameId::Zentarix).notDrawingDayMessage);
+    const QString vrLotto = qs(entryDialogTexts(GameId::Hexavix).notDrawingDayMessage);
     const auto Z = static_cast<int>(GameId::Zentarix), H = static_cast<int>(GameId::Hexavix),
                P = static_cast<int>(GameId::Pentavix), T3 = static_cast<int>(GameId::Ternavix),
                T4 = static_cast<int>(GameId::Tetravix);
@@ -184,13 +184,13 @@ class EnterResultsTest : public QObject {
     if (message.isEmpty()) {
       QVERIFY(w.host.prompts().shown.empty());
       QVERIFY(w.dialog->updateButton()->isEnabled());
-      QCOMPARE(w.dialog->dateLabel()->text(), toQString(dateText(fromQDate(date))));
+      QCOMPARE(w.dialog->dateLabel()->text(), qs(dateText(fromQDate(date))));
       QCOMPARE(w.focusName(), QStringLiteral("Text1"));
       QCOMPARE(w.dialog->box(0)->text(), QString());
       QCOMPARE(w.dialog->box(1)->text(), QStringLiteral("?"));
     } else {
       QCOMPARE(w.host.prompts().texts(), QStringList{message});
-      QCOMPARE(w.host.prompts().shown[0].title, toQString(w.profile.appTitle));
+      QCOMPARE(w.host.prompts().shown[0].title, qs(w.profile.appTitle));
       QCOMPARE(w.host.prompts().shown[0].isQuestion, false);
       QVERIFY(!w.dialog->updateButton()->isEnabled());
       QCOMPARE(w.focusName(), QStringLiteral("quitform"));
@@ -292,7 +292,7 @@ class EnterResultsTest : public QObject {
     // ... where Enter presses it: the checks run (Text1 is empty).
     QTest::keyClick(d->updateButton(), Qt::Key_Return);
     QCOMPARE(w.host.prompts().texts().size(), 1);
-    QCOMPARE(w.lastMessage(), toQString(entryDialogTexts(w.profile.id).rangeMessages[0]));
+    QCOMPARE(w.lastMessage(), qs(entryDialogTexts(w.profile.id).rangeMessages[0]));
     QCOMPARE(w.focusName(), QStringLiteral("Text1"));
     // No Enter reaches the dialog's default button from a box.
     w.host.prompts().clear();
@@ -398,12 +398,12 @@ class EnterResultsTest : public QObject {
     // The confirmation, then Yes: ready for the next drawing of the same date.
     QCOMPARE(w.host.prompts().shown.size(), std::size_t{1});
     QVERIFY(w.host.prompts().shown[0].isQuestion);
-    QCOMPARE(w.lastMessage(), toQString(confirmationText(p, texts, InstanceChoice::MidDay, first)));
+    QCOMPARE(w.lastMessage(), qs(confirmationText(p, texts, InstanceChoice::MidDay, first)));
     QStringList next(w.dialog->boxCount(), QStringLiteral("?"));
     next[0] = QString();
     QCOMPARE(w.boxTexts(), next);
     QCOMPARE(w.focusName(), QStringLiteral("Text1"));
-    QCOMPARE(w.dialog->dateLabel()->text(), toQString(dateText(first)));
+    QCOMPARE(w.dialog->dateLabel()->text(), qs(dateText(first)));
     QVERIFY(w.dialog->updateButton()->isEnabled());
     if (p.isDigit()) QVERIFY(w.dialog->middayOption()->isChecked());
 
@@ -443,8 +443,8 @@ class EnterResultsTest : public QObject {
     w.type(goodNumbers(p.id));
     w.choose("MidDay");
     w.press();
-    QCOMPARE(w.host.prompts().texts(), QStringList{toQString(alreadyStoredMessage(p, stored).text)});
-    QVERIFY(w.lastMessage().contains(toQString(drawingText(p, stored))));
+    QCOMPARE(w.host.prompts().texts(), QStringList{qs(alreadyStoredMessage(p, stored).text)});
+    QVERIFY(w.lastMessage().contains(qs(drawingText(p, stored))));
     QCOMPARE(w.host.prompts().shown[0].icon, PromptIcon::Exclamation);
     QCOMPARE(w.host.storedRows().size(), std::size_t{1});
     QVERIFY(!w.host.historyStale);
@@ -500,7 +500,7 @@ class EnterResultsTest : public QObject {
     // The dialog as it was, nothing marked.
     QCOMPARE(w.boxTexts(), goodNumbers(p.id));
     QVERIFY(w.dialog->updateButton()->isEnabled());
-    QCOMPARE(w.dialog->dateLabel()->text(), toQString(dateText(date)));
+    QCOMPARE(w.dialog->dateLabel()->text(), qs(dateText(date)));
     QVERIFY(!w.host.historyStale);
 
     // The fault mended, the same press stores the drawing.
@@ -561,7 +561,7 @@ class EnterResultsTest : public QObject {
     w.clickDate(firstDate(w.profile.id));
     w.type(goodNumbers(w.profile.id));
     w.choose("MidDay");
-    checkPictures(opening, w.dialog->grab(), "enter_" + toQString(w.profile.programName));
+    checkPictures(opening, w.dialog->grab(), "enter_" + qs(w.profile.programName));
   }
 };
 

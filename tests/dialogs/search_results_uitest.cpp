@@ -56,7 +56,7 @@ struct World : DialogWorld<SearchResultsDialog> {
 
 QStringList expectedBoxes(const GameProfile& p, const DrawRecord& r) {
   QStringList texts;
-  for (const std::string& t : resultBoxTexts(p, r)) texts << toQString(t);
+  for (const std::string& t : resultBoxTexts(p, r)) texts << qs(t);
   return texts;
 }
 
@@ -73,14 +73,14 @@ class SearchResultsTest : public QObject {
     const SearchDialogTexts& texts = searchDialogTexts(w.profile.id);
     SearchResultsDialog* d = w.dialog;
     QCOMPARE(d->objectName(), QStringLiteral("frmSearchResults"));
-    QCOMPARE(d->windowTitle(), toQString(texts.caption));
+    QCOMPARE(d->windowTitle(), qs(texts.caption));
     QVERIFY(!d->isModal());
     QCOMPARE(d->findChild<QLabel*>("Label12")->text(), QStringLiteral("Search for Winning Numbers by Date"));
-    QCOMPARE(d->findChild<QLabel*>("Label1")->text(), toQString(texts.clickDateLabel));
-    QCOMPARE(d->headerLabel()->text(), toQString(texts.headerAtOpening));
-    QCOMPARE(d->dateLabel()->text(), toQString(texts.dateShownAtOpening));
+    QCOMPARE(d->findChild<QLabel*>("Label1")->text(), qs(texts.clickDateLabel));
+    QCOMPARE(d->headerLabel()->text(), qs(texts.headerAtOpening));
+    QCOMPARE(d->dateLabel()->text(), qs(texts.dateShownAtOpening));
     QCOMPARE(d->findChild<QLabel*>(dialogDesign(w.profile.id).searchDaysLabelName)->text(),
-             toQString(texts.daysLabel));
+             qs(texts.daysLabel));
     QCOMPARE(d->boxCount(), drawingBoxCount(w.profile));
     for (int i = 0; i < d->boxCount(); ++i) {
       QCOMPARE(d->box(i)->text(), QStringLiteral("?"));
@@ -88,24 +88,24 @@ class SearchResultsTest : public QObject {
       const QString labelName = dialogDesign(w.profile.id).searchBoxLabelNames[i];
       if (!labelName.isEmpty())
         QCOMPARE(d->findChild<QLabel*>(labelName)->text(),
-                 toQString(texts.boxLabels[static_cast<std::size_t>(i)]));
+                 qs(texts.boxLabels[static_cast<std::size_t>(i)]));
     }
     QVERIFY(!d->searchButton()->isEnabled());
     QCOMPARE(d->searchButton()->text(), QStringLiteral("Get Drawing"));
-    QCOMPARE(d->searchButton()->toolTip(), toQString(texts.searchTooltip));
-    QCOMPARE(d->calendar()->toolTip(), toQString(texts.calendarTooltip));
+    QCOMPARE(d->searchButton()->toolTip(), qs(texts.searchTooltip));
+    QCOMPARE(d->calendar()->toolTip(), qs(texts.calendarTooltip));
     QCOMPARE(w.focusName(), QStringLiteral("quitform"));
     QCOMPARE(d->calendar()->selectedDate(), toQDate(kToday));
     QVERIFY(!d->drawingShown());
     QCOMPARE(d->middayOption() != nullptr, w.profile.isDigit());
     if (d->middayOption()) {
-      QCOMPARE(d->middayOption()->text(), toQString(texts.middayOption));
+      QCOMPARE(d->middayOption()->text(), qs(texts.middayOption));
       QVERIFY(!d->middayOption()->isChecked() && !d->eveningOption()->isChecked());
     }
     // The picture is decoration in every program.
     auto* picture = d->findChild<HomePagePicture*>("Image1");
     QVERIFY(picture && !picture->isClickable());
-    QCOMPARE(picture->toolTip(), toQString(texts.pictureTooltip));
+    QCOMPARE(picture->toolTip(), qs(texts.pictureTooltip));
     QTest::mouseClick(picture, Qt::LeftButton);
     QVERIFY(w.host.urls().opened.empty());
   }
@@ -129,9 +129,9 @@ class SearchResultsTest : public QObject {
     QTest::newRow("tetravix tomorrow")
         << T4 << tomorrow << future << static_cast<int>(PromptIcon::Exclamation);
     QTest::newRow("zentarix Thursday")
-        << Z << thursday << toQString(searchDialogTexts(GameId::Zentarix).notDrawingDayMessage) << none;
+        << Z << thursday << qs(searchDialogTexts(GameId::Zentarix).notDrawingDayMessage) << none;
     QTest::newRow("hexavix Thursday")
-        << H << thursday << toQString(searchDialogTexts(GameId::Hexavix).notDrawingDayMessage) << none;
+        << H << thursday << qs(searchDialogTexts(GameId::Hexavix).notDrawingDayMessage) << none;
     QTest::newRow("zentarix Friday") << Z << QDate(2024, 6, 14) << QString() << none;
     QTest::newRow("hexavix Wednesday") << H << QDate(2024, 6, 12) << QString() << none;
     QTest::newRow("pentavix Thursday") << P << thursday << QString() << none;
@@ -149,12 +149,12 @@ class SearchResultsTest : public QObject {
       QVERIFY(w.host.prompts().shown.empty());
       QVERIFY(w.dialog->searchButton()->isEnabled());
       QCOMPARE(w.focusName(), QStringLiteral("SearchDB"));
-      QCOMPARE(w.dialog->dateLabel()->text(), toQString(dateText(fromQDate(date))));
+      QCOMPARE(w.dialog->dateLabel()->text(), qs(dateText(fromQDate(date))));
       return;
     }
     QCOMPARE(w.host.prompts().texts(), QStringList{message});
     QCOMPARE(static_cast<int>(w.host.prompts().shown[0].icon), icon);
-    QCOMPARE(w.host.prompts().shown[0].title, toQString(w.profile.appTitle));
+    QCOMPARE(w.host.prompts().shown[0].title, qs(w.profile.appTitle));
     QCOMPARE(w.focusName(), QStringLiteral("quitform"));
     QVERIFY(!w.dialog->searchButton()->isEnabled());
     // After an accepted date, a refused one leaves Get Drawing enabled; it
@@ -166,7 +166,7 @@ class SearchResultsTest : public QObject {
     if (w.dialog->eveningOption()) w.clickOption(w.dialog->eveningOption());
     w.host.prompts().clear();
     w.getDrawing();
-    QVERIFY(w.host.prompts().texts().value(0).contains(toQString(dateText(fromQDate(date)))));
+    QVERIFY(w.host.prompts().texts().value(0).contains(qs(dateText(fromQDate(date)))));
   }
 
   void foundAndNotFound_data() { addAllPrograms(); }
@@ -180,9 +180,9 @@ class SearchResultsTest : public QObject {
     QVERIFY(w.dialog->searchButton()->isEnabled());
     w.getDrawing();
     QVERIFY(w.host.prompts().shown.empty());
-    QCOMPARE(w.dialog->headerLabel()->text(), toQString(foundHeader(p, stored.gameDate)));
+    QCOMPARE(w.dialog->headerLabel()->text(), qs(foundHeader(p, stored.gameDate)));
     QVERIFY(w.dialog->headerLabel()->text().endsWith(QStringLiteral(":  ") +
-                                                     toQString(dateText(stored.gameDate))));
+                                                     qs(dateText(stored.gameDate))));
     QCOMPARE(w.boxTexts(), expectedBoxes(p, stored));
     QVERIFY(!w.dialog->searchButton()->isEnabled());
     QCOMPARE(w.dialog->drawingShown(), p.isDigit());
@@ -195,10 +195,10 @@ class SearchResultsTest : public QObject {
     QCOMPARE(shownBefore, p.id == GameId::Pentavix ? QStringList(5, QString()) : expectedBoxes(p, stored));
     w.getDrawing();
     const InstanceChoice choice = p.isDigit() ? InstanceChoice::MidDay : InstanceChoice::None;
-    QCOMPARE(w.host.prompts().texts(), QStringList{toQString(noDrawingMessage(p, empty, choice).text)});
+    QCOMPARE(w.host.prompts().texts(), QStringList{qs(noDrawingMessage(p, empty, choice).text)});
     QCOMPARE(w.host.prompts().shown[0].icon, PromptIcon::Information);
     QCOMPARE(w.boxTexts(), shownBefore);
-    QCOMPARE(w.dialog->headerLabel()->text(), toQString(foundHeader(p, stored.gameDate)));
+    QCOMPARE(w.dialog->headerLabel()->text(), qs(foundHeader(p, stored.gameDate)));
     QVERIFY(!w.dialog->searchButton()->isEnabled());
   }
 
@@ -247,7 +247,7 @@ class SearchResultsTest : public QObject {
     w.clickOption(w.dialog->middayOption());
     w.getDrawing();
     QCOMPARE(w.host.prompts().texts(),
-             QStringList{toQString(
+             QStringList{qs(
                  noDrawingMessage(p, kTuesday - std::chrono::days{1}, InstanceChoice::MidDay).text)});
     QCOMPARE(w.boxTexts(), expectedBoxes(p, rows[1]));
   }
@@ -289,7 +289,7 @@ class SearchResultsTest : public QObject {
     w.getDrawing();
     const InstanceChoice choice = w.profile.isDigit() ? InstanceChoice::Evening : InstanceChoice::None;
     QCOMPARE(w.host.prompts().texts(),
-             QStringList{toQString(noDrawingMessage(w.profile, drawingDay(w.profile.id), choice).text)});
+             QStringList{qs(noDrawingMessage(w.profile, drawingDay(w.profile.id), choice).text)});
   }
 
   void unreadableFile() {
@@ -363,7 +363,7 @@ class SearchResultsTest : public QObject {
     w.clickDate(drawingDay(w.profile.id));
     if (w.dialog->middayOption()) w.clickOption(w.dialog->middayOption());
     w.getDrawing();
-    checkPictures(opening, w.dialog->grab(), "search_" + toQString(w.profile.programName));
+    checkPictures(opening, w.dialog->grab(), "search_" + qs(w.profile.programName));
   }
 };
 

@@ -266,10 +266,9 @@ TEST_P(DigitGames, AQuickPickPausesTheRun) {
   sim.StartSimulation();
   letItRun(sim);
   sim.pauseForPick();
-  std::this_thread::sleep_for(20ms);
-  sim.poll();
-  std::this_thread::sleep_for(30ms);
-  EXPECT_FALSE(sim.poll().progressText);
+  ASSERT_TRUE(sim.waitUntilParked(10s));
+  sim.poll();  // the count the workers reached before they parked
+  EXPECT_FALSE(sim.poll().progressText) << "nothing is drawn while a pick is shown";
   sim.resumeAfterPick();
   letItRun(sim);
   sim.StopSimulation();

@@ -28,6 +28,21 @@ TEST(FieldReading, NumberListsAndStraights) {
   EXPECT_EQ(readStraight("", 3), std::nullopt);
 }
 
+TEST(FieldReading, AMinusSignIsNeverDropped) {
+  // A dash between numbers separates them; one before a number is a sign.
+  EXPECT_EQ(readStraight("-0", 4), std::nullopt);
+  EXPECT_EQ(readStraight("-1234", 4), std::nullopt);
+  EXPECT_EQ(readStraight(" -433", 3), std::nullopt);
+  EXPECT_EQ(readStraight("4-3-3", 3), (std::vector<int>{4, 3, 3}));
+  EXPECT_EQ(readNumberList("-5 12 23 34 39"), std::nullopt);
+  EXPECT_EQ(readNumberList("5, -12, 23"), std::nullopt);
+  EXPECT_EQ(readNumberList("5 - 12 - 23"), (std::vector<int>{5, 12, 23}));
+  EXPECT_EQ(readNumber("-5"), std::nullopt);
+  EXPECT_TRUE(holdsMinusSign("1 -5"));
+  EXPECT_FALSE(holdsMinusSign("05-12-23"));
+  EXPECT_FALSE(holdsMinusSign("5 -"));
+}
+
 TEST(FieldReading, DrawingOfTheDay) {
   for (const char* midday : {"D", "M", "Midday", "Mid-Day", "MIDDAY", "mid"})
     EXPECT_EQ(readDrawingOfDay(midday), DrawingOfDay::Midday) << midday;

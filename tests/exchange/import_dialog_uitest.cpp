@@ -13,15 +13,19 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QtTest>
+#include <fstream>
 
 #include "apps/common/feature_menus.h"
 #include "apps/common/run_app.h"
+#include "exchange/widgets/background_task.h"
 #include "exchange/widgets/export_dialog.h"
 #include "exchange/widgets/import_dialog.h"
 #include "shell/program_main_window.h"
+#include "shell/suite_settings.h"
 #include "store/history_store.h"
 #include "store/sample_history_file.h"
 #include "support/temp_folder.h"
@@ -65,6 +69,17 @@ T* child(QWidget* parent, const char* name) {
   T* found = parent->findChild<T*>(QString::fromLatin1(name));
   if (!found) qWarning("no control %s", name);
   return found;
+}
+
+// A pentavix file of `rows` distinct daily drawings, long enough that reading
+// and writing it take a while.
+QString longFile(const std::filesystem::path& folder, int rows) {
+  const auto file = folder / "long.csv";
+  std::ofstream out(file);
+  out << "Date,Numbers\n";
+  for (int i = 0; i < rows; ++i)
+    out << isoDateText(makeDate(2024, 1, 1) - std::chrono::days{i}) << "," << 1 + i % 30 << " 31 32 33 34\n";
+  return QString::fromStdString(file.string());
 }
 
 }  // namespace
@@ -220,6 +235,106 @@ class ImportDialogTest : public QObject {
     auto invented = HistoryStore(profile, folder.path()).holdsInventedDrawings();
     QVERIFY(invented.ok() && !invented.value());
     QVERIFY(!offer->isVisible());
+  }
+
+  void exitDuringCheckOrImportKeepsTheHistoryWhole_data() {
+    QTest::addColumn<bool>("duringImport");
+    QTest::newRow("check") << false;
+    QTest::newRow("import") << true;
+  }
+
+  void exitDuringCheckOrImportKeepsTheHistoryWhole() {
+    // File > Exit while the worker still reads the plan: the window and its
+    // dialog go while the work runs, and the work must end before the plan does.
+    QFETCH(bool, duringImport);
+    const GameProfile& profile = profileFor(GameId::Pentavix);
+    testing::TempFolder folder;
+    constexpr int kRows = 40000;
+    testing::FakeServices fakes;
+    fakes.clock->todayDate = makeDate(2025, 6, 1);
+    auto files = std::make_unique<FakeFiles>();
+    files->toOpen = longFile(folder.path(), kRows);
+    fakes.services->files = std::move(files);
+    auto window = makeLottoMainWindow(profile, fakes.take(), folder.path());
+    auto* main = qobject_cast<ProgramMainWindow*>(window.get());
+    QVERIFY(main);
+    addFeatureMenus(*main);
+    window->show();
+    main->findChild<QAction*>(QStringLiteral("mnuImportCsv"))->trigger();
+    auto* dialog = main->findChild<ImportDialog*>();
+    QVERIFY(dialog);
+    auto* task = dialog->findChild<BackgroundTask*>();
+    QVERIFY(task);
+    if (duringImport) {
+      QSignalSpy checked(dialog, &ImportDialog::checked);
+      QTest::mouseClick(child<QPushButton>(dialog, "btnImportCheck"), Qt::LeftButton);
+      QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 60000);
+      QTest::mouseClick(child<QPushButton>(dialog, "btnImportWrite"), Qt::LeftButton);
+    } else {
+      QTest::mouseClick(child<QPushButton>(dialog, "btnImportCheck"), Qt::LeftButton);
+    }
+    QVERIFY(task->running());
+    main->findChild<QAction*>(QStringLiteral("mnuFExit"))->trigger();
+    window.reset();
+    // A write under way was finished, never cut: all or nothing is stored.
+    const std::size_t stored = storedCount(profile, folder.path());
+    if (duringImport)
+      QCOMPARE(stored, std::size_t{kRows});
+    else
+      QCOMPARE(stored, std::size_t{0});
+  }
+
+  void rememberedLayoutIsOfferedForTheSameColumnsOnly() {
+    // A correction the user made is offered again for a file of the same
+    // columns, once an import with it went through; another file gets its
+    // own detected layout.
+    const GameProfile& profile = profileFor(GameId::Tetravix);
+    testing::TempFolder folder;
+    testing::FakeServices fakes;
+    fakes.clock->todayDate = makeDate(2025, 6, 1);
+    auto services = fakes.take();
+    const QString file = fixture("tetravix_quoted_crlf.csv");
+    {
+      // Nothing remembered from earlier runs.
+      QSettings settings(SuiteSettings().fileName(), QSettings::IniFormat);
+      for (const char* key : {"Layout", "Header"})
+        settings.remove(QStringLiteral("Import/tetravix") + QLatin1String(key));
+    }
+    ImportLayout corrected;
+    {
+      ImportDialog dialog(profile, folder.path(), *services, file);
+      QCOMPARE(dialog.layout().dateForm, DateForm::MonthDayYear);
+      auto* form = child<QComboBox>(&dialog, "cboImportDateForm");
+      form->setCurrentIndex(form->findData(static_cast<int>(DateForm::Automatic)));
+      corrected = dialog.layout();
+      QCOMPARE(corrected.dateForm, DateForm::Automatic);
+      // Checked but not imported: nothing is remembered yet.
+      QSignalSpy checked(&dialog, &ImportDialog::checked);
+      QTest::mouseClick(child<QPushButton>(&dialog, "btnImportCheck"), Qt::LeftButton);
+      QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 20000);
+      ImportDialog notYet(profile, folder.path(), *services, file);
+      QCOMPARE(notYet.layout().dateForm, DateForm::MonthDayYear);
+      QSignalSpy finished(&dialog, &ImportDialog::importFinished);
+      QTest::mouseClick(child<QPushButton>(&dialog, "btnImportWrite"), Qt::LeftButton);
+      QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    }
+    ImportDialog again(profile, folder.path(), *services, file);
+    QCOMPARE(again.layout(), corrected);
+    QCOMPARE(child<QComboBox>(&again, "cboImportDateForm")->currentData().toInt(),
+             static_cast<int>(DateForm::Automatic));
+
+    // The same rows under other column names: detected afresh.
+    QFile source(file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray contents = source.readAll();
+    contents.replace("\"Sum\"", "\"Total\"");
+    const QString renamed = QString::fromStdString((folder.path() / "renamed.csv").string());
+    QFile out(renamed);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(contents);
+    out.close();
+    ImportDialog other(profile, folder.path(), *services, renamed);
+    QCOMPARE(other.layout().dateForm, DateForm::MonthDayYear);
   }
 
   void unreadableFileSaysSo() {

@@ -160,8 +160,8 @@ class LottoMainWindowTest : public QObject {
     // The left-column buttons sit in their frames.
     QCOMPARE(h.button("QuickPick")->parentWidget()->objectName(), QStringLiteral("Frame2"));
     QVERIFY(h.fakes.prompts->shown.empty());
-    QVERIFY(!w.model().datGameData.isSynthetic());
-    QVERIFY(w.model().datGameData.readViewOpen());
+    QVERIFY(!w.datGameData().isSynthetic());
+    QVERIFY(w.datGameData().readViewOpen());
     QCOMPARE(w.historyFolder(), h.folder.path());
   }
 
@@ -214,8 +214,8 @@ class LottoMainWindowTest : public QObject {
     QVERIFY(!h.button("Quit")->isEnabled());
     QVERIFY(!h.button("Continue")->isEnabled());
     QVERIFY(w.menuAction(QStringLiteral("mnuFPrint"))->isEnabled());
-    QVERIFY(w.model().stats.historyLoaded);
-    QVERIFY(!w.model().stats.historyStale);
+    QVERIFY(w.model().historyLoaded());
+    QVERIFY(!w.model().historyStale());
     QCOMPARE(shown.count(), 1);
     QVERIFY(h.fakes.prompts->shown.empty());
   }
@@ -285,7 +285,7 @@ class LottoMainWindowTest : public QObject {
     Harness h(game);
     LottoMainWindow& w = h.create();
     h.button("History")->click();
-    const int before = w.model().stats.historyGameCount;
+    const int before = w.model().stats().historyGameCount;
 
     const Date added = makeDate(2005, 1, 4);
     HistoryStore entry(h.profile, h.folder.path());
@@ -296,14 +296,14 @@ class LottoMainWindowTest : public QObject {
     QVERIFY(h.button("History")->isEnabled());
     h.button("History")->click();
 
-    QCOMPARE(w.model().stats.historyGameCount, before + 1);
+    QCOMPARE(w.model().stats().historyGameCount, before + 1);
     QVERIFY(h.labelText(QStringLiteral("Games")).endsWith(QString::number(before + 1)));
     QCOMPARE(w.statusPanel(3)->text(), QStringLiteral("Last Game in History: 1/4/2005 "));
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("1/4/2005")));
     const int row = h.rowWithDate(w.list1(), QStringLiteral("1/4/2005"));
     QVERIFY(row >= 0);
     QCOMPARE(w.list1()->cellText(row, 1), QStringLiteral("1"));
-    QVERIFY(!w.model().stats.historyStale);
+    QVERIFY(!w.model().historyStale());
     QVERIFY(!h.button("History")->isEnabled());
   }
 
@@ -341,7 +341,7 @@ class LottoMainWindowTest : public QObject {
     QCOMPARE(w.viewGame(), view.data());  // the same window, refilled
     QCOMPARE(h.viewGameBalls(), Harness::recordBalls(h.profile, h.rows[static_cast<std::size_t>(k - 1)]));
     QVERIFY(view->findChild<QLabel*>(QStringLiteral("Label1"))->text().endsWith(dateQ(drawingDate(k - 1))));
-    QCOMPARE(w.model().selectedDate, std::optional<Date>(drawingDate(k - 1)));
+    QCOMPARE(w.model().selectedDate(), std::optional<Date>(drawingDate(k - 1)));
 
     // After Close the next lookup opens a fresh window.
     view->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
@@ -389,7 +389,7 @@ class LottoMainWindowTest : public QObject {
     Harness h(GameId::Hexavix);
     LottoMainWindow& w = h.create();
     h.button("History")->click();
-    w.model().selectedDate = makeDate(2001, 1, 1);
+    w.model().selectDate(makeDate(2001, 1, 1));
     w.ShowDrawingOfDate(DetailList::Main);
     QCOMPARE(h.fakes.prompts->texts(), QStringList{QStringLiteral("Game date not found!")});
     QVERIFY(!w.viewGame());
@@ -429,8 +429,39 @@ class LottoMainWindowTest : public QObject {
     for (int c = 1; c < 3; ++c) QCOMPARE(w.list2()->columnWidth(c), qRound(w1 / divisors2[c]));
   }
 
+  // A desktop font wider than the stand-ins: at the cap the counts need more
+  // than the list has, and the list scrolls sideways rather than cut digits.
+  void simulatedCountsAreNeverCut() {
+    Harness h(GameId::Zentarix);
+    LottoMainWindow& w = h.open();
+    for (ReportListView* list : {w.list1(), w.list2()}) {
+      QFont wide = list->font();
+      wide.setPixelSize(QFontInfo(wide).pixelSize() * 2);
+      list->setFont(wide);
+    }
+    SimulationState state = emptySimulationState(h.profile);
+    state.simCount = 2'100'000'000;
+    for (std::size_t n = 1; n < state.simMainCount.size(); ++n)
+      state.simMainCount[n] = 201'923'000 + static_cast<std::int32_t>(n);
+    for (std::size_t e = 1; e < state.simExtraCount.size(); ++e)
+      state.simExtraCount[e] = 40'384'000 + static_cast<std::int32_t>(e);
+    RandomSource random(3);
+    RankSimulation(state, h.profile, random);
+    w.showView(simulationResultsView(h.profile, state, w.model().stats()));
+    QCOMPARE(w.list2()->rowCount(), 52);
+    for (ReportListView* list : {w.list1(), w.list2()}) {
+      const QFontMetrics metrics(list->font());
+      for (int c = 0; c < list->columnCount(); ++c)
+        for (int r = 0; r < list->rowCount(); ++r)
+          QVERIFY2(list->columnWidth(c) >= metrics.horizontalAdvance(list->cellText(r, c)),
+                   qPrintable(list->cellText(r, c)));
+    }
+  }
+
   // From an empty history to counts at the simulator's cap, every heading and
-  // every text fits and no horizontal scroll bar takes a row's place.
+  // every text fits; with the history's counts no horizontal scroll bar takes
+  // a row's place (at the cap the texts may need more than the list: it then
+  // scrolls rather than cut a count).
   void listsFitTheirTextsWithoutHorizontalScrolling_data() { addLottoPrograms(); }
   void listsFitTheirTextsWithoutHorizontalScrolling() {
     QFETCH(GameId, game);
@@ -438,7 +469,7 @@ class LottoMainWindowTest : public QObject {
     installDesignFontSubstitutes();
     Harness h(game);
     LottoMainWindow& w = h.open();
-    const auto fits = [](ReportListView* list, const char* when) {
+    const auto fits = [](ReportListView* list, const char* when, bool mayScroll = false) {
       QCoreApplication::processEvents();
       int total = 0;
       for (int c = 0; c < list->columnCount(); ++c) {
@@ -448,6 +479,7 @@ class LottoMainWindowTest : public QObject {
         for (int r = 0; r < list->rowCount(); ++r)
           QVERIFY2(list->columnWidth(c) >= metrics.horizontalAdvance(list->cellText(r, c)), when);
       }
+      if (mayScroll) return;
       QVERIFY2(total <= list->viewport()->width(), when);
       QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
     };
@@ -474,7 +506,7 @@ class LottoMainWindowTest : public QObject {
         rows.push_back({QString::number(n), list == w.list1() ? mainCount : extraCount, QStringLiteral("12/31/2026")});
       list->setRows(rows);
       list->fitColumns(list == w.list1() ? w.designWidths1() : w.designWidths2());
-      fits(list, "simulated");
+      fits(list, "simulated", true);
     }
   }
 
@@ -529,7 +561,7 @@ class LottoMainWindowTest : public QObject {
     QCOMPARE(recorder.order, (QStringList{QStringLiteral("frmEnterResults"), QStringLiteral("ViewGame")}));
     QVERIFY(!dialog->isVisible());
     QVERIFY(!w.isVisible());
-    QVERIFY(!w.model().datGameData.readViewOpen());
+    QVERIFY(!w.datGameData().readViewOpen());
     QCOMPARE(h.ended, 0);  // the close box leaves the ending to the last window
   }
 
@@ -566,7 +598,7 @@ class LottoMainWindowTest : public QObject {
     QVERIFY(question.text.contains(QString::fromStdString(h.folder.path().string())));
     QCOMPARE(question.title, QStringLiteral("Zentara"));
     QVERIFY(!HistoryStore(h.profile, h.folder.path()).databaseExists());
-    QVERIFY(!w.model().datGameData.readViewOpen());
+    QVERIFY(!w.datGameData().readViewOpen());
 
     // Load History asks again; Yes makes an empty history and loads it.
     h.fakes.prompts->answers = {true};
@@ -602,7 +634,7 @@ class LottoMainWindowTest : public QObject {
     QCOMPARE(h.button("History")->text(), QStringLiteral("Load History"));
     QVERIFY(h.button("History")->isEnabled());
     QVERIFY(!h.button("Overdue")->isEnabled());
-    QVERIFY(!w.model().stats.historyLoaded);
+    QVERIFY(!w.model().historyLoaded());
   }
 
   void skippedDrawingsAreReportedOnce() {
@@ -627,7 +659,7 @@ class LottoMainWindowTest : public QObject {
     h.button("Overdue")->click();
     h.button("History")->click();  // shows again without loading: no second report
     QCOMPARE(h.fakes.prompts->shown.size(), std::size_t{1});
-    QCOMPARE(w.model().stats.skippedCount, 1);
+    QCOMPARE(w.model().stats().skippedCount, 1);
   }
 
   void syntheticHistoryIsMarked() {

@@ -111,7 +111,7 @@ class LottoWindowWiringTest : public QObject {
     LottoWindowHarness h(game);
     LottoMainWindow& w = h.openLoaded();
     QVERIFY(!h.enabled("History"));
-    const std::int32_t before = w.model().stats.historyGameCount;
+    const std::int32_t before = w.model().stats().historyGameCount;
     QCOMPARE(std::int64_t{before}, h.historyCount);
     QSignalSpy stale(&w, &LottoMainWindow::historyStaleMarked);
     h.button("EnterResults")->click();
@@ -119,14 +119,14 @@ class LottoWindowWiringTest : public QObject {
     QVERIFY(dialog);
     appendThroughDialog(h, dialog);
     QCOMPARE(stale.count(), 1);
-    QVERIFY(w.model().stats.historyStale);
+    QVERIFY(w.model().historyStale());
     QVERIFY(h.enabled("History"));
     QCOMPARE(h.fakes.prompts->shown.size(), std::size_t{1});  // the "another?" question only
     // The next History press reads the history again, the new drawing with it.
     h.button("History")->click();
-    QCOMPARE(w.model().stats.historyGameCount, before + 1);
-    QCOMPARE(w.model().stats.lastGameDate, appendDate(game));
-    QVERIFY(!w.model().stats.historyStale);
+    QCOMPARE(w.model().stats().historyGameCount, before + 1);
+    QCOMPARE(w.model().stats().lastGameDate, appendDate(game));
+    QVERIFY(!w.model().historyStale());
     QVERIFY(!h.enabled("History"));
   }
 
@@ -142,7 +142,7 @@ class LottoWindowWiringTest : public QObject {
     QVERIFY(!h.enabled("History"));
     QVERIFY(h.releaseUntilShown(*sound));
     QVERIFY(h.enabled("History"));
-    QVERIFY(w.model().stats.historyStale);
+    QVERIFY(w.model().historyStale());
   }
 
   void printAsksAndPrintsTheHistory_data() { addLottoPrograms(); }
@@ -155,7 +155,7 @@ class LottoWindowWiringTest : public QObject {
     QVERIFY(!print->isEnabled());
     h.button("History")->click();
     QVERIFY(print->isEnabled());
-    std::vector<std::string> expected = reportText(WinningSummaryReport(h.profile, w.model().stats));
+    std::vector<std::string> expected = reportText(WinningSummaryReport(h.profile, w.model().stats()));
     // The harness's history is the synthetic sample: the printout says so first.
     if (w.showsSyntheticMark())
       expected.insert(expected.begin(), {"SYNTHETIC sample history: invented drawings, not real results", ""});
@@ -257,7 +257,7 @@ class LottoWindowWiringTest : public QObject {
     h.button("EnterResults")->click();
     w.menuAction(QStringLiteral("mnuByDate"))->trigger();
     w.menuAction(QStringLiteral("mnuHAbout"))->trigger();
-    w.model().selectedDate = w.list1()->lastDrawnOfRow(0);
+    w.model().selectDate(w.list1()->lastDrawnOfRow(0));
     w.ShowDrawingOfDate(DetailList::Main);
     QVERIFY(w.viewGame());
     QPointer<QWidget> entry = openEnterResults(w);

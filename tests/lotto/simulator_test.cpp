@@ -167,8 +167,9 @@ TEST_P(LottoGames, SimulateDrawingAddsOneDrawing) {
             p.hasSeparateExtraBall() ? 3000 : 0);
 }
 
-TEST_P(LottoGames, CapsAreTheGamesOwn) {
-  EXPECT_EQ(simulationCap(profile()), GetParam() == GameId::Zentarix ? 2'100'000'001 : 2'100'000'000);
+TEST_P(LottoGames, NoCounterPassesTheCap) {
+  // The counter never passes the cap the message names, in zentarix too.
+  EXPECT_EQ(simulationCap(profile()), 2'100'000'000);
   RandomSource random(1);
   LottoSimulator simulator(profile(), random);
   EXPECT_EQ(simulator.cap(), simulationCap(profile()));
@@ -240,7 +241,6 @@ TEST_P(LottoGames, StartStopContinueAndRestart) {
   const SimulationState stopped = sim.state();
   EXPECT_EQ(sim.simulatorState(), SimulatorState::Stopped);
   EXPECT_EQ(sim.buttons(), simulatorButtons(SimulatorState::Stopped));
-  EXPECT_TRUE(stopped.simStopped);
   EXPECT_FALSE(stopped.simCapReached);
   EXPECT_EQ(stopped.simCount % 1000, 0);
   EXPECT_EQ(shown, simulationProgressText(stopped.simCount)) << "the results are those of the count shown";
@@ -248,7 +248,7 @@ TEST_P(LottoGames, StartStopContinueAndRestart) {
 
   // Continue: nothing is reset, every count grows from where it stood.
   EXPECT_TRUE(sim.ContinueSimulation());
-  EXPECT_FALSE(sim.state().simStopped);
+  EXPECT_EQ(sim.simulatorState(), SimulatorState::Running);
   pollUntilCountPasses(sim, stopped.simCount + 20'000);
   sim.StopSimulation();
   pollUntilFinished(sim);
@@ -307,9 +307,8 @@ TEST_P(LottoGames, APickPausesTheRunAndTheRunGoesOn) {
   sim.StartSimulation();
   pollUntilCountPasses(sim, 5'000);
   sim.pauseForPick();
-  std::this_thread::sleep_for(20ms);
-  sim.poll();
-  std::this_thread::sleep_for(30ms);
+  ASSERT_TRUE(sim.waitUntilParked(10s));
+  sim.poll();  // the count the workers reached before they parked
   EXPECT_FALSE(sim.poll().progressText) << "nothing is drawn while a pick is shown";
   EXPECT_EQ(sim.buttons(), simulatorButtons(SimulatorState::Running));
   sim.resumeAfterPick();
@@ -329,10 +328,11 @@ TEST_P(LottoGames, ClosingTheWindowDuringARunEndsIt) {
   RandomSource random(11);
   auto sim = std::make_unique<LottoSimulator>(profile(), random);
   sim->historyLoaded();
-  sim->StartSimulation();
-  std::this_thread::sleep_for(5ms);
+  ASSERT_TRUE(sim->StartSimulation().started);
+  pollUntilCountPasses(*sim, 1'000);
+  // The workers are drawing while the simulator goes; a hang here is the fault.
+  EXPECT_EQ(sim->simulatorState(), SimulatorState::Running);
   sim.reset();  // joins the workers; must come back promptly
-  SUCCEED();
 }
 
 TEST_P(LottoGames, AStopRightAfterStartShowsTheFirstThousand) {

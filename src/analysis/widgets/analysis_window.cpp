@@ -34,27 +34,14 @@
 #include "analysis/widgets/analysis_window_chart.h"
 #include "analysis/widgets/analysis_window_table.h"
 #include "analysis/widgets/patterns_page.h"
+#include "core/number_format.h"
 #include "shell/history_opening.h"
 #include "shell/services.h"
+#include "shell/window_support.h"
 
 namespace quinova {
 
 namespace {
-
-QString qs(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-QDate toQDate(Date date) {
-  return QDate(yearOf(date), int(monthOf(date)), int(dayOf(date)));
-}
-Date fromQDate(const QDate& date) {
-  return makeDate(date.year(), unsigned(date.month()), unsigned(date.day()));
-}
-
-QString thousands(std::int64_t value) {
-  return QLocale(QLocale::English).toString(qlonglong(value));
-}
 
 // The last N drawings the box starts with: about a year of most games.
 constexpr int kDefaultLastDrawings = 100;
@@ -330,7 +317,7 @@ bool AnalysisWindow::refresh() {
   group_->setCurrentIndex(keep >= 0 && keep < group_->count() ? keep : 0);
   counting_ = false;
 
-  QString summary = thousands(tallies_.drawings) +
+  QString summary = qs(countText(tallies_.drawings)) +
                     (tallies_.drawings == 1 ? QStringLiteral(" drawing") : QStringLiteral(" drawings"));
   if (tallies_.drawings > 0)
     summary += QStringLiteral(", ") + qs(dateText(tallies_.firstDate)) + QStringLiteral(" to ") +
@@ -339,7 +326,7 @@ bool AnalysisWindow::refresh() {
     summary += QStringLiteral(" (the first date lies after the last)");
   if (tallies_.skippedRows > 0)
     summary +=
-        QStringLiteral("; ") + thousands(tallies_.skippedRows) + QStringLiteral(" damaged rows left out");
+        QStringLiteral("; ") + qs(countText(tallies_.skippedRows)) + QStringLiteral(" damaged rows left out");
   if (synthetic)
     summary = QStringLiteral("SYNTHETIC sample history (invented drawings, not real results): ") + summary;
   spanSummary_->setText(summary);
@@ -412,14 +399,15 @@ void AnalysisWindow::showNumber(int index, bool fromClick) {
   const NumberFrequency& t = g->numbers[std::size_t(index)];
   const FairnessResult& fairness = fairness_[std::size_t(group_->currentIndex())];
   QString text = QStringLiteral("Number ") + qs(g->label(t.number)) + QStringLiteral(": drawn ") +
-                 thousands(t.count) + (t.count == 1 ? QStringLiteral(" time") : QStringLiteral(" times")) +
+                 qs(countText(t.count)) +
+                 (t.count == 1 ? QStringLiteral(" time") : QStringLiteral(" times")) +
                  QStringLiteral(" (chance alone: ") + QString::number(fairness.band.expected, 'f', 1) +
                  QStringLiteral("), ");
   if (t.drawn())
     text += QStringLiteral("last on ") + qs(dateText(t.lastDate)) + QStringLiteral(", current gap ") +
-            thousands(t.currentGap) + QStringLiteral(" drawings");
+            qs(countText(t.currentGap)) + QStringLiteral(" drawings");
   else
-    text += QStringLiteral("not drawn in these ") + thousands(t.currentGap) + QStringLiteral(" drawings");
+    text += QStringLiteral("not drawn in these ") + qs(countText(t.currentGap)) + QStringLiteral(" drawings");
   text += QStringLiteral(" (a fair drawing averages ") +
           QString::number(expectedGap(g->perDrawing, g->poolSize), 'f', 1) +
           QStringLiteral("; a gap this long by chance alone: ") +

@@ -21,22 +21,11 @@
 #include "analysis/ticket_view.h"
 #include "shell/history_opening.h"
 #include "shell/program_main_window.h"
+#include "shell/window_support.h"
 
 namespace quinova {
 
 namespace {
-
-QString qs(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-QDate toQDate(Date date) {
-  return QDate(yearOf(date), static_cast<int>(monthOf(date)), static_cast<int>(dayOf(date)));
-}
-
-Date fromQDate(const QDate& date) {
-  return makeDate(date.year(), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-}
 
 // The row of each top-match item points back into the report.
 constexpr int kTicketRole = Qt::UserRole;

@@ -191,9 +191,9 @@ void BrowseDrawingsWindow::refresh() {
 
 void BrowseDrawingsWindow::showCount(const StoreStatus& status) {
   if (!status)
-    count_->setText(toQString(status.message));
+    count_->setText(qs(status.message));
   else
-    count_->setText(toQString(countText(model_->rowCount(), model_->totalCount())));
+    count_->setText(qs(countText(model_->rowCount(), model_->totalCount())));
   count_->setWordWrap(!status);
   updateButtons();
 }
@@ -227,8 +227,8 @@ void BrowseDrawingsWindow::deleteClick() {
   if (chosen.empty()) return;
   const GameProfile& profile = host_.profile();
   QPointer<BrowseDrawingsWindow> self(this);
-  if (!host_.services().prompts->question(this, toQString(deleteQuestion(profile, chosen)),
-                                          toQString(profile.appTitle), PromptIcon::Question))
+  if (!host_.services().prompts->question(this, qs(deleteQuestion(profile, chosen)), qs(profile.appTitle),
+                                          PromptIcon::Question))
     return;
   const StoreStatus status = withBusyCursor([&] { return deleteDrawings(store_, chosen); });
   if (!self) return;

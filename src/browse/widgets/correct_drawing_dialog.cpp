@@ -51,11 +51,11 @@ CorrectDrawingDialog::CorrectDrawingDialog(DialogHost& host, const HistoryStore&
     auto* box = new BallBox(this, false);
     box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
     box->setMaxLength(boxCharacterLimit(profile));
-    box->setText(toQString(values[static_cast<std::size_t>(i)]));
+    box->setText(qs(values[static_cast<std::size_t>(i)]));
     const bool extra = i >= profile.ballCount;
     auto* column = new QVBoxLayout();
     column->addWidget(makeBallCircle(this, box, i, extra), 0, Qt::AlignHCenter);
-    column->addWidget(new QLabel(toQString(texts.boxLabels[static_cast<std::size_t>(i)]), this), 0,
+    column->addWidget(new QLabel(qs(texts.boxLabels[static_cast<std::size_t>(i)]), this), 0,
                       Qt::AlignHCenter);
     ballRow->addLayout(column);
     connect(box, &QLineEdit::textChanged, this, &CorrectDrawingDialog::showNewDrawing);
@@ -66,9 +66,9 @@ CorrectDrawingDialog::CorrectDrawingDialog(DialogHost& host, const HistoryStore&
 
   QHBoxLayout* optionRow = nullptr;
   if (profile.isDigit()) {
-    midday_ = new QRadioButton(toQString(texts.middayOption), this);
+    midday_ = new QRadioButton(qs(texts.middayOption), this);
     midday_->setObjectName(QStringLiteral("optMidDay"));
-    evening_ = new QRadioButton(toQString(texts.eveningOption), this);
+    evening_ = new QRadioButton(qs(texts.eveningOption), this);
     evening_->setObjectName(QStringLiteral("optEvening"));
     (instanceOf(stored) == InstanceChoice::Evening ? evening_ : midday_)->setChecked(true);
     connect(midday_, &QRadioButton::toggled, this, &CorrectDrawingDialog::showNewDrawing);
@@ -129,7 +129,7 @@ void CorrectDrawingDialog::showNewDrawing() {
       !midday_ ? InstanceChoice::None
                : (midday_->isChecked() ? InstanceChoice::MidDay : InstanceChoice::Evening);
   const EntryVerdict verdict = checkEntry(profile, boxTexts(), instance, fromQDate(date_->date()));
-  newDrawing_->setText(verdict.ok ? toQString("Corrected:  " + drawingInFull(profile, verdict.record))
+  newDrawing_->setText(verdict.ok ? qs("Corrected:  " + drawingInFull(profile, verdict.record))
                                   : QStringLiteral("Corrected:  (not a drawing yet)"));
 }
 
@@ -161,9 +161,9 @@ void CorrectDrawingDialog::saveClick() {
       return;
     }
   }
-  const QString title = toQString(profile.appTitle);
-  if (!host_.services().prompts->question(
-          this, toQString(correctionQuestion(profile, stored_, verdict.record)), title))
+  const QString title = qs(profile.appTitle);
+  if (!host_.services().prompts->question(this, qs(correctionQuestion(profile, stored_, verdict.record)),
+                                          title))
     return;
   const CorrectionOutcome outcome = correctDrawing(store_, stored_, verdict.record);
   if (!self) return;

@@ -24,7 +24,7 @@ constexpr std::size_t kListedDifferences = 2000;
 
 QString joinedLines(const std::vector<std::string>& lines) {
   QStringList texts;
-  for (const std::string& line : lines) texts << toQString(line);
+  for (const std::string& line : lines) texts << qs(line);
   return texts.join(QLatin1Char('\n'));
 }
 
@@ -85,7 +85,7 @@ void RestoreBackupWindow::refresh() {
   differences_->clear();
   auto backup = summarizeBackup(*store_);
   if (!backup.ok()) {
-    summary_->setText(toQString(backup.status().message));
+    summary_->setText(qs(backup.status().message));
     restore_->setEnabled(false);
   } else {
     summary_->setText(joinedLines(copySummaryLines(profile, backup.value(), true)));
@@ -96,7 +96,7 @@ void RestoreBackupWindow::refresh() {
       lines.push_back("and " + std::to_string(more) + " more");
     }
     QStringList items;
-    for (const std::string& line : lines) items << toQString(line);
+    for (const std::string& line : lines) items << qs(line);
     differences_->addItems(items);
     restore_->setEnabled(true);
   }
@@ -108,7 +108,7 @@ void RestoreBackupWindow::refresh() {
   }
   auto copy = summarizeBeforeRestore(*store_);
   undoSummary_->setText(copy.ok() ? joinedLines(copySummaryLines(profile, copy.value(), false))
-                                  : toQString(copy.status().message));
+                                  : qs(copy.status().message));
 }
 
 void RestoreBackupWindow::afterChange(const std::string& done) {
@@ -128,8 +128,8 @@ void RestoreBackupWindow::restoreClick() {
     if (self) refresh();
     return;
   }
-  if (!host_.services().prompts->question(this, toQString(restoreQuestion(backup.value())),
-                                          toQString(host_.profile().appTitle)))
+  if (!host_.services().prompts->question(this, qs(restoreQuestion(backup.value())),
+                                          qs(host_.profile().appTitle)))
     return;
   const StoreStatus status = withBusyCursor([&] { return restoreBackup(*store_); });
   if (!self) return;
@@ -148,8 +148,7 @@ void RestoreBackupWindow::undoClick() {
     if (self) refresh();
     return;
   }
-  if (!host_.services().prompts->question(this, toQString(undoQuestion(copy.value())),
-                                          toQString(host_.profile().appTitle)))
+  if (!host_.services().prompts->question(this, qs(undoQuestion(copy.value())), qs(host_.profile().appTitle)))
     return;
   const StoreStatus status = withBusyCursor([&] { return undoRestore(*store_); });
   if (!self) return;

@@ -170,13 +170,13 @@ void setUpDialogWindow(QDialog* dialog, DialogHost& host, const std::string& cap
                          Qt::WindowCloseButtonHint);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setModal(false);
-  dialog->setWindowTitle(toQString(caption));
+  dialog->setWindowTitle(qs(caption));
   dialog->setWindowIcon(programIcon(host.profile()));
   if (QWidget* owner = host.hostWindow()) new HostCloseWatcher(dialog, owner);
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const std::string& text) {
-  auto* label = new QLabel(toQString(text), parent);
+  auto* label = new QLabel(qs(text), parent);
   label->setObjectName(QString::fromLatin1(name));
   return label;
 }
@@ -194,18 +194,6 @@ QLabel* makeDateBox(QWidget* parent, const std::string& text) {
   return box;
 }
 
-QString toQString(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-QDate toQDate(Date date) {
-  return QDate(yearOf(date), static_cast<int>(monthOf(date)), static_cast<int>(dayOf(date)));
-}
-
-Date fromQDate(QDate date) {
-  return makeDate(date.year(), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-}
-
 PromptIcon promptIcon(DialogIcon icon) {
   switch (icon) {
     case DialogIcon::Information:
@@ -221,7 +209,7 @@ PromptIcon promptIcon(DialogIcon icon) {
 }
 
 void showMessage(DialogHost& host, QWidget* parent, const DialogMessage& message) {
-  host.services().prompts->message(parent, toQString(message.text), toQString(host.profile().appTitle),
+  host.services().prompts->message(parent, qs(message.text), qs(host.profile().appTitle),
                                    promptIcon(message.icon));
 }
 

@@ -14,6 +14,7 @@
 #include "core/game_profile.h"
 #include "dialogs/dialog_texts.h"
 #include "shell/services.h"
+#include "shell/window_support.h"
 
 class QCalendarWidget;
 class QLabel;
@@ -76,9 +77,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const std::string& text);
 // Label6: the accepted date, bordered on white.
 QLabel* makeDateBox(QWidget* parent, const std::string& text);
 
-QString toQString(const std::string& text);
-QDate toQDate(Date date);
-Date fromQDate(QDate date);
 PromptIcon promptIcon(DialogIcon icon);
 
 // Shows a rule's message in an OK box titled with the program's appTitle.

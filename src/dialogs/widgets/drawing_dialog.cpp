@@ -47,9 +47,9 @@ QHBoxLayout* DrawingDialog::makeDateRow(const std::string& shownAtOpening) {
 QHBoxLayout* DrawingDialog::makeInstanceOptions(const std::string& middayText,
                                                 const std::string& eveningText) {
   if (!host_.profile().isDigit()) return nullptr;
-  midday_ = new QRadioButton(toQString(middayText), this);
+  midday_ = new QRadioButton(qs(middayText), this);
   midday_->setObjectName(QStringLiteral("midday"));
-  evening_ = new QRadioButton(toQString(eveningText), this);
+  evening_ = new QRadioButton(qs(eveningText), this);
   evening_->setObjectName(QStringLiteral("Evening"));
   // A group keeps the two exclusive.
   auto* group = new QButtonGroup(this);
@@ -68,7 +68,7 @@ QHBoxLayout* DrawingDialog::makeButtonRow(const char* caption, const char* name,
                                           QPushButton*& action) {
   action = new QPushButton(QString::fromLatin1(caption), this);
   action->setObjectName(QString::fromLatin1(name));
-  if (!tooltip.empty()) action->setToolTip(toQString(tooltip));
+  if (!tooltip.empty()) action->setToolTip(qs(tooltip));
   quitForm_ = new QPushButton(QStringLiteral("Cancel"), this);
   quitForm_->setObjectName(QStringLiteral("quitform"));
   for (QPushButton* b : {action, quitForm_}) b->setMinimumSize(110, 30);
@@ -86,7 +86,7 @@ HomePagePicture* DrawingDialog::makePicture(const QString& name, const std::stri
   auto* picture = new HomePagePicture(this);
   picture->setObjectName(name);
   picture->setFixedSize(176, 82);
-  if (!tooltip.empty()) picture->setToolTip(toQString(tooltip));
+  if (!tooltip.empty()) picture->setToolTip(qs(tooltip));
   return picture;
 }
 

@@ -108,7 +108,7 @@ void EnterResultsDialog::MonthView1DateClick(QDate clicked) {
     return;
   }
   acceptedDate_ = date;
-  label6_->setText(toQString(dateText(date)));
+  label6_->setText(qs(dateText(date)));
   boxes_.front()->clear();
   updateDb_->setEnabled(true);
   boxes_.front()->setFocus(Qt::OtherFocusReason);
@@ -154,9 +154,8 @@ void EnterResultsDialog::UpdateDBClick() {
   }
 
   host_.markHistoryStale();
-  const bool another =
-      host_.services().prompts->question(this, toQString(confirmationText(profile, texts, instance, date)),
-                                         toQString(profile.appTitle), PromptIcon::None);
+  const bool another = host_.services().prompts->question(
+      this, qs(confirmationText(profile, texts, instance, date)), qs(profile.appTitle), PromptIcon::None);
   if (!self) return;
   if (another)
     startNextDrawing();

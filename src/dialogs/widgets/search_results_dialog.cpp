@@ -33,7 +33,7 @@ void SearchResultsDialog::buildControls() {
 
   QLabel* title = makeTitle("Label12", texts.title, 1.3);
   makeCalendar([this](QDate d) { MonthView1DateClick(d); });
-  if (!texts.calendarTooltip.empty()) calendar_->setToolTip(toQString(texts.calendarTooltip));
+  if (!texts.calendarTooltip.empty()) calendar_->setToolTip(qs(texts.calendarTooltip));
   label2_ = makeTitle("Label2", texts.headerAtOpening, 1.0);
 
   auto* ballRow = new QHBoxLayout();
@@ -125,7 +125,7 @@ void SearchResultsDialog::MonthView1DateClick(QDate clicked) {
   }
   // ternavix has no midday drawing at the weekend; a chosen option stays chosen.
   if (midday_) midday_->setEnabled(middayOptionEnabled(profile, date));
-  label6_->setText(toQString(dateText(date)));
+  label6_->setText(qs(dateText(date)));
   if (searchDialogTexts(profile.id).dateClearsBoxes)
     for (BallBox* box : boxes_) box->clear();
   searchDb_->setEnabled(true);
@@ -163,10 +163,9 @@ void SearchResultsDialog::SearchDBClick() {
     // The boxes and Label2 keep what they showed.
     showMessage(host_, this, noDrawingMessage(profile, date, choice));
   } else {
-    label2_->setText(toQString(foundHeader(profile, date)));
+    label2_->setText(qs(foundHeader(profile, date)));
     const std::vector<std::string> texts = resultBoxTexts(profile, *found.value());
-    for (std::size_t i = 0; i < boxes_.size() && i < texts.size(); ++i)
-      boxes_[i]->setText(toQString(texts[i]));
+    for (std::size_t i = 0; i < boxes_.size() && i < texts.size(); ++i) boxes_[i]->setText(qs(texts[i]));
     if (profile.isDigit()) drawingShown_ = true;
   }
   if (self) searchDb_->setEnabled(false);

@@ -1,5 +1,7 @@
 #include "exchange/widgets/background_task.h"
 
+#include <system_error>
+
 namespace quinova {
 
 BackgroundTask::BackgroundTask(QObject* parent) : QObject(parent) {
@@ -8,24 +10,35 @@ BackgroundTask::BackgroundTask(QObject* parent) : QObject(parent) {
 }
 
 BackgroundTask::~BackgroundTask() {
-  if (thread_.joinable()) thread_.join();
+  wait();
 }
 
-void BackgroundTask::start(Work work, std::function<void(const StoreStatus&)> done) {
-  if (running_) return;
-  running_ = true;
+bool BackgroundTask::start(Work work, std::function<void(const StoreStatus&)> done) {
+  if (running_) return false;
   finished_ = false;
   done_ = 0;
   total_ = 0;
-  whenDone_ = std::move(done);
-  thread_ = std::thread([this, work = std::move(work)] {
-    result_ = work([this](std::int64_t d, std::int64_t t) {
-      done_ = d;
-      total_ = t;
+  try {
+    thread_ = std::thread([this, work = std::move(work)] {
+      result_ = work([this](std::int64_t d, std::int64_t t) {
+        done_ = d;
+        total_ = t;
+      });
+      finished_ = true;
     });
-    finished_ = true;
-  });
+  } catch (const std::system_error&) {
+    // No room for another thread: the work has not begun and nothing changed.
+    return false;
+  }
+  running_ = true;
+  whenDone_ = std::move(done);
   timer_.start();
+  return true;
+}
+
+void BackgroundTask::wait() {
+  if (thread_.joinable()) thread_.join();
+  timer_.stop();
 }
 
 void BackgroundTask::poll() {

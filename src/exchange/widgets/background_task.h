@@ -24,7 +24,12 @@ class BackgroundTask final : public QObject {
   ~BackgroundTask() override;  // waits for the work to end
 
   // Starts `work`; `done` runs on the calling thread once it has ended.
-  void start(Work work, std::function<void(const StoreStatus&)> done);
+  // False, with nothing started, while a work is running or when the system
+  // refuses a thread for it.
+  [[nodiscard]] bool start(Work work, std::function<void(const StoreStatus&)> done);
+  // Waits for a running work to end without calling its `done`: for owners
+  // whose data the work reads, before they let go of it.
+  void wait();
   bool running() const { return running_; }
 
  signals:

@@ -10,14 +10,9 @@
 #include "exchange/history_exchange.h"
 #include "exchange/sample_import.h"
 #include "exchange/widgets/file_choice.h"
+#include "shell/window_support.h"
 
 namespace quinova {
-
-namespace {
-QString qs(const std::string& s) {
-  return QString::fromStdString(s);
-}
-}  // namespace
 
 ExportDialog::ExportDialog(const GameProfile& profile, std::filesystem::path folder, Services& services,
                            QWidget* parent)
@@ -30,7 +25,7 @@ ExportDialog::ExportDialog(const GameProfile& profile, std::filesystem::path fol
                                 "and ISO dates."),
                  this));
   const Date today = services_.clock->today();
-  const QDate todayDate(yearOf(today), static_cast<int>(monthOf(today)), static_cast<int>(dayOf(today)));
+  const QDate todayDate = toQDate(today);
   auto* range = new QHBoxLayout();
   useFrom_ = new QCheckBox(QStringLiteral("Only from"), this);
   useFrom_->setObjectName(QStringLiteral("chkExportFrom"));
@@ -76,11 +71,9 @@ void ExportDialog::exportFile() {
                         qs(profile_.programName) + (synthetic ? QStringLiteral("-SYNTHETIC-sample.csv")
                                                               : QStringLiteral("-history.csv")));
   if (!file) return;
-  const auto date = [](const QDate& d) {
-    return makeDate(d.year(), static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
-  };
-  const std::optional<Date> from = useFrom_->isChecked() ? std::optional(date(from_->date())) : std::nullopt;
-  const std::optional<Date> to = useTo_->isChecked() ? std::optional(date(to_->date())) : std::nullopt;
+  const std::optional<Date> from =
+      useFrom_->isChecked() ? std::optional(fromQDate(from_->date())) : std::nullopt;
+  const std::optional<Date> to = useTo_->isChecked() ? std::optional(fromQDate(to_->date())) : std::nullopt;
   std::int64_t written = 0;
   const StoreStatus status =
       exportHistory(HistoryStore(profile_, folder_), file->toStdString(), from, to, &written);

@@ -25,6 +25,7 @@
 #include "exchange/widgets/background_task.h"
 #include "exchange/widgets/file_choice.h"
 #include "shell/suite_settings.h"
+#include "shell/window_support.h"
 
 namespace quinova {
 
@@ -32,17 +33,6 @@ namespace {
 
 constexpr std::size_t kFirstRecords = 61;
 constexpr int kPreviewRows = 20;
-
-QString qs(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-QDate toQDate(Date date) {
-  return QDate(yearOf(date), static_cast<int>(monthOf(date)), static_cast<int>(dayOf(date)));
-}
-Date fromQDate(const QDate& date) {
-  return makeDate(date.year(), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-}
 
 }  // namespace
 
@@ -57,7 +47,10 @@ ImportDialog::ImportDialog(const GameProfile& profile, std::filesystem::path fol
   loadFile();
 }
 
-ImportDialog::~ImportDialog() = default;
+ImportDialog::~ImportDialog() {
+  // The worker reads plan_, which goes before the task (a child) would join it.
+  task_->wait();
+}
 
 QComboBox* ImportDialog::columnBox(const char* name, bool withNone) {
   auto* box = new QComboBox(this);
@@ -428,7 +421,7 @@ void ImportDialog::check() {
   const ImportLayout layout = layout_;
   const Date today = services_.clock->today();
   const bool startReal = startsRealHistory();
-  task_->start(
+  const bool started = task_->start(
       [=](const BackgroundTask::Progress& progress) {
         const HistoryStore store(*profile, folder);
         return startReal ? planImportBesideSample(store, file, layout, today, *plan, progress)
@@ -457,6 +450,17 @@ void ImportDialog::check() {
         importButton_->setDefault(plan_->report().toAdd > 0);
         emit checked();
       });
+  if (!started) {
+    plan_.reset();
+    threadRefused("The file could not be checked");
+  }
+}
+
+void ImportDialog::threadRefused(const std::string& what) {
+  setBusy(false);
+  progressLabel_->setText(QString());
+  message(what + ": the system refused to start a thread for the work. Close other programs and try again.",
+          PromptIcon::Exclamation);
 }
 
 void ImportDialog::runImport() {
@@ -472,7 +476,7 @@ void ImportDialog::runImport() {
   const std::filesystem::path aside =
       startReal ? HistoryStore(profile_, folder_).sampleAsidePath() : std::filesystem::path();
   auto setAside = std::make_shared<bool>(false);
-  task_->start(
+  const bool started = task_->start(
       [=](const BackgroundTask::Progress& progress) {
         HistoryStore store(*profile, folder);
         if (startReal) {
@@ -512,6 +516,11 @@ void ImportDialog::runImport() {
                 PromptIcon::Information);
         emit importFinished();
       });
+  if (!started) {
+    threadRefused("Nothing was imported");
+    importButton_->setEnabled(true);
+    saveReportButton_->setEnabled(true);
+  }
 }
 
 void ImportDialog::saveReport() {

@@ -64,6 +64,8 @@ class ImportDialog final : public QDialog {
   void runImport();
   void saveReport();
   void setBusy(bool busy);
+  // The system refused the work's thread: `what` was not done.
+  void threadRefused(const std::string& what);
   void invalidateReport();
   void message(const std::string& text, PromptIcon icon);
   QComboBox* columnBox(const char* name, bool withNone);

@@ -38,7 +38,8 @@ LottoMainWindow::LottoMainWindow(const GameProfile& profile, std::unique_ptr<Ser
                                  std::filesystem::path folder, QWidget* parent)
     : ProgramMainWindow(profile, std::move(services), parent),
       design_(lottoWindowDesign(profile.id)),
-      model_(profile, std::move(folder)),
+      store_(profile, std::move(folder)),
+      model_(profile),
       simulator_(std::make_unique<LottoSimulator>(profile_, services_->random)),
       reveal_(std::make_unique<BallReveal>(*services_, text(profile_.soundFile))) {
   setObjectName(text(design_.formName));
@@ -52,9 +53,9 @@ LottoMainWindow::LottoMainWindow(const GameProfile& profile, std::unique_ptr<Ser
   // Pick, Overdue, Print off until the first load); then the list columns,
   // the read view, and the focus on History.
   setListColumns();
-  const StoreStatus opened = openHistoryReadView(model_.datGameData, *services_->prompts, this, title());
+  const StoreStatus opened = openHistoryReadView(store_, *services_->prompts, this, title());
   if (opened) showHistoryOrigin();
-  button(QStringLiteral("History"))->setFocus();
+  historyButton_->setFocus();
 }
 
 LottoMainWindow::~LottoMainWindow() = default;
@@ -172,22 +173,26 @@ void LottoMainWindow::buildControls() {
   games_->setFixedWidth(
       std::max(games_->width(), central->width() - games_->x() - twipsToPixels(kBottomMarginTwips)));
 
-  connect(button(QStringLiteral("History")), &QPushButton::clicked, this, &LottoMainWindow::HistoryClick);
-  connect(button(QStringLiteral("Overdue")), &QPushButton::clicked, this, &LottoMainWindow::OverdueClick);
+  historyButton_ = button(QStringLiteral("History"));
+  overdueButton_ = button(QStringLiteral("Overdue"));
+  quickPickButton_ = button(QStringLiteral("QuickPick"));
+  superPickButton_ = button(QStringLiteral("SuperPick"));
+  connect(historyButton_, &QPushButton::clicked, this, &LottoMainWindow::HistoryClick);
+  connect(overdueButton_, &QPushButton::clicked, this, &LottoMainWindow::OverdueClick);
   connect(button(QStringLiteral("Command2")), &QPushButton::clicked, this, &LottoMainWindow::exitProgram);
   connect(list1_, &ReportListView::rowClicked, this,
-          [this](int row) { model_.selectedDate = list1_->lastDrawnOfRow(row); });
+          [this](int row) { model_.selectDate(list1_->lastDrawnOfRow(row)); });
   connect(list1_, &ReportListView::doubleClicked, this, [this] { ShowDrawingOfDate(DetailList::Main); });
   if (list2_) {
     connect(list2_, &ReportListView::rowClicked, this,
-            [this](int row) { model_.selectedDate = list2_->lastDrawnOfRow(row); });
+            [this](int row) { model_.selectDate(list2_->lastDrawnOfRow(row)); });
     connect(list2_, &ReportListView::doubleClicked, this, [this] { ShowDrawingOfDate(DetailList::Extra); });
   }
   connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &LottoMainWindow::Command1Click);
   connect(button(QStringLiteral("Quit")), &QPushButton::clicked, this, &LottoMainWindow::QuitClick);
   connect(button(QStringLiteral("Continue")), &QPushButton::clicked, this, &LottoMainWindow::ContinueClick);
-  connect(button(QStringLiteral("QuickPick")), &QPushButton::clicked, this, &LottoMainWindow::QuickPickDraw);
-  connect(button(QStringLiteral("SuperPick")), &QPushButton::clicked, this, &LottoMainWindow::SuperPickDraw);
+  connect(quickPickButton_, &QPushButton::clicked, this, &LottoMainWindow::QuickPickDraw);
+  connect(superPickButton_, &QPushButton::clicked, this, &LottoMainWindow::SuperPickDraw);
   connect(button(QStringLiteral("EnterResults")), &QPushButton::clicked, this,
           &LottoMainWindow::EnterResultsClick);
   installCancelShortcut(design_.cancelButton);
@@ -241,28 +246,21 @@ void LottoMainWindow::showView(const LottoView& view) {
 void LottoMainWindow::HistoryClick() {
   // No history view inside a reveal.
   if (!controller().historyPressAllowed()) return;
-  const LottoStatistics& stats = model_.stats;
-  if (!stats.historyLoaded || stats.historyStale) {
-    if (!LoadLottoHistory()) return;
-  }
+  if (model_.historyNeedsLoad() && !LoadLottoHistory()) return;
   ShowLottoHistory();
 }
 
 bool LottoMainWindow::LoadLottoHistory() {
-  HistoryStore& store = model_.datGameData;
-  const bool wasOpen = store.readViewOpen();
-  if (!openHistoryReadView(store, *services_->prompts, this, title())) return false;
+  const bool wasOpen = store_.readViewOpen();
+  if (!openHistoryReadView(store_, *services_->prompts, this, title())) return false;
   if (!wasOpen) showHistoryOrigin();
 
-  LottoStatistics& stats = model_.stats;
-  const StoreStatus status =
-      quinova::LoadLottoHistory(stats, store, profile_, services_->clock->today(), services_->random);
+  const StoreStatus status = model_.loadHistory(store_, services_->clock->today(), services_->random);
   if (!status) {
-    // The next press computes again from the start.
-    stats.historyStale = true;
     message(status.message, PromptIcon::Exclamation);
     return false;
   }
+  const LottoStatistics& stats = model_.stats();
   panels_[0]->setText(text(firstGameStatusText(stats.firstGameDate)));
   panels_[2]->setText(text(lastGameStatusText(stats.lastGameDate)));
   if (stats.skippedCount > 0)
@@ -272,39 +270,37 @@ bool LottoMainWindow::LoadLottoHistory() {
 }
 
 void LottoMainWindow::showHistoryOrigin() {
-  const bool synthetic = model_.datGameData.isSynthetic();
+  const bool synthetic = store_.isSynthetic();
   panels_[1]->setText(synthetic ? syntheticHistoryNotice() : QString());
   panels_[1]->setToolTip(synthetic ? syntheticHistoryExplanation() : QString());
 }
 
 void LottoMainWindow::ShowLottoHistory() {
-  LottoStatistics& stats = model_.stats;
+  const LottoStatistics& stats = model_.stats();
   showView(lottoHistoryView(profile_, stats));
-  for (const char* name : {"QuickPick", "Overdue", "SuperPick"}) button(text(name))->setEnabled(true);
+  for (QPushButton* b : {quickPickButton_, overdueButton_, superPickButton_}) b->setEnabled(true);
   controller().historyShown();
   menuAction(QStringLiteral("mnuFPrint"))->setEnabled(true);
   setWindowTitle(text(lottoResultsCaption(profile_, stats.lastGameDate)));
-  QPushButton* history = button(QStringLiteral("History"));
-  history->setText(QStringLiteral("Show History"));
-  history->setEnabled(false);
-  stats.historyStale = false;
-  stats.historyLoaded = true;
+  historyButton_->setText(QStringLiteral("Show History"));
+  historyButton_->setEnabled(false);
+  model_.finishHistoryPress();
   emit historyShown();
 }
 
 void LottoMainWindow::OverdueClick() {
-  button(QStringLiteral("History"))->setEnabled(true);
-  showView(lottoOverdueView(profile_, model_.stats));
-  if (design_.overdueDisablesItself) button(QStringLiteral("Overdue"))->setEnabled(false);
+  historyButton_->setEnabled(true);
+  showView(lottoOverdueView(profile_, model_.stats()));
+  if (design_.overdueDisablesItself) overdueButton_->setEnabled(false);
 }
 
 void LottoMainWindow::ShowDrawingOfDate(DetailList from) {
-  const std::optional<Date> selected = model_.selectedDate;
+  const std::optional<Date> selected = model_.selectedDate();
   if (const auto refusal = checkDetailSelection(profile_, selected, from)) {
     message(refusal->text, refusal->exclamation ? PromptIcon::Exclamation : PromptIcon::None);
     return;
   }
-  const auto found = model_.datGameData.findDrawing(*selected);
+  const auto found = store_.findDrawing(*selected);
   if (!found.ok()) {
     message(found.status().message, PromptIcon::Exclamation);
     return;
@@ -335,7 +331,7 @@ std::vector<std::string> LottoMainWindow::currentPickTickets() const {
 }
 
 void LottoMainWindow::markHistoryStale() {
-  model_.stats.historyStale = true;
+  model_.markHistoryStale();
   controller().historyMarkedStale();
   emit historyStaleMarked();
 }
@@ -373,7 +369,7 @@ void LottoMainWindow::QuitClick() {
 }
 
 void LottoMainWindow::showSimulationResults() {
-  showView(simulationResultsView(profile_, simulator_->state(), model_.stats));
+  showView(simulationResultsView(profile_, simulator_->state(), model_.stats()));
   emit simulationResultsShown();
 }
 
@@ -389,10 +385,10 @@ void LottoMainWindow::SuperPickDraw() {
 
 void LottoMainWindow::runPick(PickKind kind) {
   // The controller locks the pick's controls and holds a run meanwhile.
-  if (!model_.stats.historyLoaded || !controller().pickRequested(kind)) return;
+  if (!model_.historyLoaded() || !controller().pickRequested(kind)) return;
   LottoPick pick = kind == PickKind::Quick
-                       ? quinova::QuickPickDraw(profile_, model_.stats, services_->random)
-                       : quinova::SuperPickDraw(profile_, model_.stats, services_->random).pick;
+                       ? quinova::QuickPickDraw(profile_, model_.stats(), services_->random)
+                       : quinova::SuperPickDraw(profile_, model_.stats(), services_->random).pick;
 
   for (const int ball : pick.hiddenBalls) {
     if (QWidget* circle = shape(ball)) circle->hide();
@@ -465,7 +461,7 @@ void LottoMainWindow::mnuByDateClick() {
 
 void LottoMainWindow::mnuFPrintClick() {
   if (!printer_) return;
-  printLottoSummary(this, *services_->prompts, *printer_, profile_, model_.stats);
+  printLottoSummary(this, *services_->prompts, *printer_, profile_, model_.stats());
 }
 
 }  // namespace quinova

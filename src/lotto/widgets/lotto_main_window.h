@@ -3,7 +3,7 @@
 //
 // Map, in the order the data flows:
 //   LottoWindowDesign (lotto_window_design.h)  per-program controls and rules
-//   LottoModel (lotto_model.h)                 read view, statistics, selected date
+//   LottoModel (lotto/lotto_model.h)           statistics, their flags, selected date
 //   LoadLottoHistory / lottoHistoryView / lottoOverdueView (src/lotto)
 //                                              compute the texts of a view
 //   LottoMainWindow::showView                  the one path that writes a view
@@ -38,17 +38,19 @@
 
 #include "core/game_profile.h"
 #include "lotto/drawing_detail.h"
+#include "lotto/lotto_model.h"
 #include "lotto/lotto_views.h"
 #include "lotto/quick_pick.h"
 #include "lotto/simulator.h"
 #include "lotto/widgets/lotto_list_view.h"
-#include "lotto/widgets/lotto_model.h"
 #include "lotto/widgets/lotto_window_design.h"
 #include "lotto/widgets/view_game.h"
 #include "shell/program_main_window.h"
 #include "shell/services.h"
+#include "store/history_store.h"
 
 class QLabel;
+class QPushButton;
 
 namespace quinova {
 
@@ -64,8 +66,10 @@ class LottoMainWindow : public ProgramMainWindow {
 
   const LottoWindowDesign& design() const { return design_; }
   LottoModel& model() { return model_; }
+  // The read view on the history.
+  HistoryStore& datGameData() { return store_; }
   // The working folder that holds the game's history file.
-  std::filesystem::path historyFolder() const override { return model_.datGameData.folder(); }
+  std::filesystem::path historyFolder() const override { return store_.folder(); }
 
   // The simulator of this window; nullptr once the window has closed.
   const LottoSimulator* simulator() const { return simulator_.get(); }
@@ -128,7 +132,7 @@ class LottoMainWindow : public ProgramMainWindow {
 
  protected:
   void endRunAndReveal() override;
-  HistoryStore& historyStore() override { return model_.datGameData; }
+  HistoryStore& historyStore() override { return store_; }
   void showSimulationResults() override;
   // A pick: drawn at once, then revealed ball by ball.
   void runPick(PickKind kind) override;
@@ -147,7 +151,13 @@ class LottoMainWindow : public ProgramMainWindow {
   void endPick();
 
   const LottoWindowDesign& design_;
+  HistoryStore store_;
   LottoModel model_;
+
+  QPushButton* historyButton_ = nullptr;
+  QPushButton* overdueButton_ = nullptr;
+  QPushButton* quickPickButton_ = nullptr;
+  QPushButton* superPickButton_ = nullptr;
 
   std::vector<QLabel*> ballLabels_;
   QLabel* title_ = nullptr;
