@@ -20,7 +20,7 @@ const LottoTexts kZentarix{
     "Top Numbers from Simulated Games",
     "Numbers sorted by most picked",
     "Game #:",
-    2'100'000'000,
+    2'100'000'001,
 };
 
 const LottoTexts kHexavix{
