@@ -66,8 +66,9 @@ class ProgramMainWindow : public QMainWindow, public DialogHost, protected Contr
   void mnuHPBClick();
   void mnuHAboutClick();
 
-  // The menus beyond the designed ones, after Help: "History" (mnuHistory)
-  // and "Analysis" (mnuAnalysis), in that order. Each is made when a feature
+  // The menus beyond the designed ones, before Help (the desktop keeps Help
+  // last): "History" (mnuHistory, Alt+T) and "Analysis" (mnuAnalysis, Alt+A),
+  // in that order. Each is made when a feature
   // first asks for it, so a program without such entries shows no empty menu.
   QMenu* historyMenu();
   QMenu* analysisMenu();
@@ -171,6 +172,7 @@ class ProgramMainWindow : public QMainWindow, public DialogHost, protected Contr
   std::unique_ptr<SimulatorController> controller_;
 
   const char* cancelButton_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
   QMenu* historyMenu_ = nullptr;
   QMenu* analysisMenu_ = nullptr;
 };

@@ -301,9 +301,11 @@ void installTicketChecker(ProgramMainWindow& window) {
   QMenu* menu = window.analysisMenu();
   QAction* check = menu->addAction(QStringLiteral("Check &Tickets..."));
   check->setObjectName(QStringLiteral("mnuCheckTickets"));
+  check->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   QObject::connect(check, &QAction::triggered, &window, [open] { open(); });
   QAction* picks = menu->addAction(QStringLiteral("Check Current &Picks..."));
   picks->setObjectName(QStringLiteral("mnuCheckPicks"));
+  picks->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
   QObject::connect(picks, &QAction::triggered, &window, [open] { open()->addCurrentPicks(); });
 }
 

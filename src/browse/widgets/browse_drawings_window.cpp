@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -106,6 +107,13 @@ BrowseDrawingsWindow::BrowseDrawingsWindow(DialogHost& host)
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &BrowseDrawingsWindow::updateButtons);
   connect(table_, &QTableView::doubleClicked, this, &BrowseDrawingsWindow::correctClick);
+  // Delete in the table asks as the Delete... button does; Ctrl+A (select
+  // all) is the table's own.
+  auto* deleteKey = new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr, Qt::WidgetShortcut);
+  deleteKey->setObjectName(QStringLiteral("deleteKey"));
+  connect(deleteKey, &QShortcut::activated, this, [this] {
+    if (deleteButton_->isEnabled()) deleteClick();
+  });
 
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("lblCount"));
