@@ -62,7 +62,8 @@ class MainWindowKeyScope : public QObject {
       for (const QKeySequence& keys : action->shortcuts())
         if (held(keys)) return true;
     for (const QShortcut* shortcut : window_->findChildren<QShortcut*>())
-      if (shortcut->parentWidget() && shortcut->parentWidget()->window() == window_ && held(shortcut->key()))
+      if (auto* owner = qobject_cast<QWidget*>(shortcut->parent());
+          owner && owner->window() == window_ && held(shortcut->key()))
         return true;
     return false;
   }
