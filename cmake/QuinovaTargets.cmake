@@ -64,7 +64,7 @@ function(quinova_qt_tests folder)
     target_link_libraries(${base} PRIVATE quinova_settings Qt6::Test quinova_uitestsupport ${ARGN})
     add_test(NAME ${base} COMMAND ${base})
     set_tests_properties(${base} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUINOVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/golden"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUINOVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/golden;QUINOVA_SETTINGS_FILE=${CMAKE_CURRENT_BINARY_DIR}/${base}-settings.ini"
       TIMEOUT 300)
   endforeach()
 endfunction()

@@ -32,6 +32,7 @@
 #include "analysis/widgets/analysis_window_table.h"
 #include "shell/services.h"
 #include "store/history_store.h"
+#include "shell/window_placement.h"
 
 namespace quinova {
 
@@ -75,6 +76,7 @@ AnalysisWindow::AnalysisWindow(const GameProfile& profile, std::filesystem::path
   setWindowTitle(qs(profile_.appTitle) + QStringLiteral(" - Frequency and Fairness"));
   buildControls();
   resize(1260, 740);
+  placeWithinScreen(this, QStringLiteral("Analysis"));
 }
 
 AnalysisWindow::~AnalysisWindow() = default;

@@ -22,6 +22,7 @@
 #include "shell/history_opening.h"
 #include "shell/program_main_window.h"
 #include "store/history_store.h"
+#include "shell/window_placement.h"
 
 namespace quinova {
 
@@ -50,6 +51,7 @@ TicketCheckWindow::TicketCheckWindow(ProgramMainWindow& main) : QWidget(&main, Q
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(title());
   resize(1060, 680);
+  placeWithinScreen(this, QStringLiteral("CheckTickets"));
 
   auto* hint =
       new QLabel(qs("Paste or type the tickets you play, one per line (" + ticketFormatHint(main.profile()) +
