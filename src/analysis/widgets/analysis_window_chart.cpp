@@ -1,5 +1,6 @@
 #include "analysis/widgets/analysis_window_chart.h"
 
+#include <QApplication>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -135,7 +136,27 @@ QChart* makeFrequencyChart(const NumberGroup& group, const FairnessResult& fairn
   QObject::connect(bars, &QStackedBarSeries::clicked, &chart,
                    [onClick](int index, QBarSet*) { onClick(index); });
   chart.legend()->setAlignment(Qt::AlignBottom);
+  followPalette(chart, QApplication::palette());
+  // The dashed line in the palette's text colour shows on dark and light.
+  QPen expectedPen = expected->pen();
+  expectedPen.setColor(QApplication::palette().color(QPalette::Text));
+  expected->setPen(expectedPen);
   return made;
+}
+
+void followPalette(QChart& chart, const QPalette& palette) {
+  const QColor text = palette.color(QPalette::Text);
+  const QColor grid = palette.color(QPalette::Mid);
+  chart.setBackgroundBrush(palette.color(QPalette::Base));
+  chart.setBackgroundPen(QPen(grid));
+  chart.setTitleBrush(text);
+  chart.legend()->setLabelColor(text);
+  for (QAbstractAxis* axis : chart.axes()) {
+    axis->setLabelsColor(text);
+    axis->setTitleBrush(text);
+    axis->setLinePenColor(grid);
+    axis->setGridLineColor(grid);
+  }
 }
 
 }  // namespace quinova
