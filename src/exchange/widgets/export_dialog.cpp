@@ -9,6 +9,7 @@
 
 #include "exchange/history_exchange.h"
 #include "exchange/widgets/file_choice.h"
+#include "shell/window_support.h"
 
 namespace quinova {
 
@@ -40,8 +41,7 @@ ExportDialog::ExportDialog(const GameProfile& profile, std::filesystem::path fol
   to_ = new QDateEdit(todayDate, this);
   to_->setObjectName(QStringLiteral("dteExportTo"));
   for (QDateEdit* edit : {from_, to_}) {
-    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    edit->setCalendarPopup(true);
+    setUpDateBox(edit);
     edit->setEnabled(false);
   }
   connect(useFrom_, &QCheckBox::toggled, from_, &QWidget::setEnabled);
