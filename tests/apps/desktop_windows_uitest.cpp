@@ -3,6 +3,7 @@
 // 600), and again at the size and place they were left at.
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
