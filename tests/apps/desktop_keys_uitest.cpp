@@ -190,7 +190,7 @@ class DesktopKeysTest : public QObject {
     QCOMPARE(p.window->menuAction(QStringLiteral("mnuFExit"))->text(), QStringLiteral("Exit"));
 
     QList<QKeySequence> keys;
-    for (const QString name : {QStringLiteral("mnuHistory"), QStringLiteral("mnuAnalysis")}) {
+    for (const QString& name : {QStringLiteral("mnuHistory"), QStringLiteral("mnuAnalysis")}) {
       auto* menu = p.window->findChild<QMenu*>(name);
       QVERIFY(menu);
       QVERIFY2(menu->title().contains(QLatin1Char('&')), qPrintable(menu->title()));

@@ -96,7 +96,8 @@ class DesktopWindowsTest : public QObject {
     saveShots(window, opened, QTest::currentDataTag());
 
     // Left smaller, elsewhere; reopened there.
-    const QRect left(area.left() + 40, area.top() + 50, 500, 400);
+    const QSize size = opened->minimumSizeHint().expandedTo(QSize(500, 400)).boundedTo(opened->size());
+    const QRect left(QPoint(area.left() + 40, area.top() + 50), size);
     opened->setGeometry(left);
     QTRY_COMPARE(opened->geometry(), left);
     opened->close();
