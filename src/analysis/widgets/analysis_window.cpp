@@ -152,7 +152,9 @@ void AnalysisWindow::buildControls() {
   chartView_ = new QChartView(new QChart);
   chartView_->setObjectName(QStringLiteral("chvFrequency"));
   chartView_->setRenderHint(QPainter::Antialiasing);
-  chartView_->setMinimumSize(560, 380);
+  // Small enough for the window to fit an 800 x 500 screen (a 1600 x 1000
+  // screen at twice the scale); the window opens larger where there is room.
+  chartView_->setMinimumSize(320, 200);
 
   gaps_ = new QTableWidget;
   gaps_->setObjectName(QStringLiteral("tblGaps"));
