@@ -70,7 +70,7 @@ function(quinova_qt_tests folder)
     add_test(NAME ${base} COMMAND ${base})
     set_property(GLOBAL APPEND PROPERTY QUINOVA_WINDOW_TESTS ${base})
     set_tests_properties(${base} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUINOVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/golden;${QUINOVA_TEST_GLIBC}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUINOVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/golden;QUINOVA_SETTINGS_FILE=${CMAKE_CURRENT_BINARY_DIR}/${base}-settings.ini;${QUINOVA_TEST_GLIBC}"
       TIMEOUT 300)
   endforeach()
 endfunction()

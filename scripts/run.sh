@@ -16,7 +16,10 @@ scripts/setup-deps.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset default
-cmake --build --preset default -j "$jobs"
+# Only the program and the sample writer it needs; the tests and benchmarks
+# are built by scripts/test.sh.
+cmake --build --preset default -j "$jobs" --target "$program" quinova-sample-history \
+  || { echo "run.sh: building $program failed (see the messages above)." >&2; exit 1; }
 
 data="${QUINOVA_DATA:-$HOME/.local/share/quinova}/$program"
 mkdir -p "$data"
@@ -27,8 +30,8 @@ fi
 
 binary="build/default/bin/$program"
 if [ ! -x "$binary" ]; then
-  echo "The $program window is not built yet; its history is ready in $data."
-  exit 0
+  echo "run.sh: the build finished but $binary is missing; nothing to start." >&2
+  exit 1
 fi
 cd "$data"
 exec "$OLDPWD/$binary"

@@ -52,6 +52,7 @@ Report frequencyReport(const GameProfile& profile, const FrequencyTallies& talli
   Report report;
   report.documentName = profile.appTitle + " Frequency and Fairness";
   report.fileBaseName = profile.programName + "-frequency";
+  report.pageHeading = reportHeading(profile, tallies.firstDate, tallies.lastDate);
   for (const NumberGroup& group : tallies.groups) {
     const FairnessResult fairness = testFairness(group);
     ReportSection& section = report.addSection();

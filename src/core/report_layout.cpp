@@ -128,4 +128,11 @@ std::vector<std::string> reportText(const Report& report) {
   return text;
 }
 
+std::string reportHeading(const GameProfile& profile, Date first, Date last) {
+  std::string heading = profile.programName + " - " + profile.appTitle;
+  if (first != kZeroDate && last != kZeroDate)
+    heading += " - drawings of " + dateText(first) + " to " + dateText(last);
+  return heading;
+}
+
 }  // namespace quinova

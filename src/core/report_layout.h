@@ -16,6 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/date.h"
+#include "core/game_profile.h"
+
 namespace quinova {
 
 struct ReportItem {
@@ -58,9 +61,17 @@ struct Report {
   std::string documentName;
   // A file name without folder or extension, for saving as PDF.
   std::string fileBaseName;
+  // Printed above every page, outside the report's own lines: the program
+  // and the dates of the drawings counted (reportHeading). Page numbers go
+  // below every page.
+  std::string pageHeading;
   std::vector<ReportSection> sections;
   ReportSection& addSection();
 };
+
+// "zentarix - VR Zentara - drawings of 1/4/2022 to 12/30/2024" (the dates
+// left out when the history is empty).
+std::string reportHeading(const GameProfile& profile, Date first, Date last);
 
 // A number as the report writes it: sign place, digits, one blank (" 12 ",
 // "-3 ").

@@ -53,6 +53,7 @@ Report TopStraightWinnersReport(const GameProfile& profile, const DigitStatistic
       profile.appTitle + (layout.neverWonPage ? " Winning Number Summary" : " Top 50 Straight Winners");
   report.fileBaseName =
       profile.programName + (layout.neverWonPage ? "-winning-number-summary" : "-top-50-straight-winners");
+  report.pageHeading = reportHeading(profile, stats.firstGameDate, stats.lastGameDate);
 
   ReportSection& top = report.addSection();
   addHead(top, layout, "Top 50 Straight Winning Numbers");

@@ -87,6 +87,7 @@ std::vector<std::string> reportSummary(const ImportReport& report, bool written)
               " was read and counted above)";
     lines.push_back(line);
   }
+  if (report.rulesChange) lines.push_back(rulesChangeText(*report.rulesChange));
   return lines;
 }
 
@@ -202,6 +203,8 @@ bool ImportPlan::read(const GameProfile& profile, const fs::path& file, const Im
           break;
         case RowDrawing::Kind::Refused:
           refuse(d.reason, record.line, record.text, read);
+          if (d.outsideRange)
+            outsideDays_.push_back(static_cast<std::int32_t>(d.record.gameDate.time_since_epoch().count()));
           break;
         case RowDrawing::Kind::Drawing: {
           CompactDrawing c = compactDrawing(profile, d.record);
@@ -230,7 +233,62 @@ bool ImportPlan::read(const GameProfile& profile, const fs::path& file, const Im
   }
   if (progress) progress(reader.fileSize(), reader.fileSize());
   std::sort(drawings_.begin(), drawings_.end(), lessByKey);
+  std::vector<std::int32_t> insideDays;
+  insideDays.reserve(drawings_.size());
+  for (const CompactDrawing& d : drawings_) insideDays.push_back(d.day);
+  report_.rulesChange = findRulesChange(std::move(insideDays), outsideDays_);
   return true;
+}
+
+std::optional<RulesChange> findRulesChange(std::vector<std::int32_t> inside,
+                                           std::vector<std::int32_t> outside) {
+  // A few stray typing errors are no change of rules: a change leaves many
+  // odd rows, and many good ones on the other side.
+  constexpr std::size_t kFewRows = 10;
+  constexpr double kShare = 0.3;
+  if (outside.size() < kFewRows || inside.size() < kFewRows) return std::nullopt;
+  std::sort(inside.begin(), inside.end());
+  std::sort(outside.begin(), outside.end());
+  const auto outsideCount = static_cast<std::int64_t>(outside.size());
+  const auto share = [&](std::size_t insideThere) {
+    const auto there = static_cast<std::int64_t>(insideThere) + outsideCount;
+    return std::pair(there, static_cast<double>(outsideCount) >= kShare * static_cast<double>(there));
+  };
+  // From a day on: every row before it fits.
+  const std::int32_t firstOut = outside.front();
+  const auto before =
+      static_cast<std::size_t>(std::lower_bound(inside.begin(), inside.end(), firstOut) - inside.begin());
+  if (before >= kFewRows) {
+    const auto [there, enough] = share(inside.size() - before);
+    if (enough) return RulesChange{Date{std::chrono::days{firstOut}}, true, outsideCount, there};
+  }
+  // Up to a day: every row after it fits.
+  const std::int32_t lastOut = outside.back();
+  const auto after =
+      static_cast<std::size_t>(inside.end() - std::upper_bound(inside.begin(), inside.end(), lastOut));
+  if (after >= kFewRows) {
+    const auto [there, enough] = share(inside.size() - after);
+    if (enough) return RulesChange{Date{std::chrono::days{lastOut}}, false, outsideCount, there};
+  }
+  return std::nullopt;
+}
+
+std::string rulesChangeText(const RulesChange& change) {
+  using std::chrono::days;
+  const std::string share = " (" + std::to_string(change.outside) + " of the " +
+                            std::to_string(change.rowsThere) + " rows " +
+                            (change.fromThenOn ? "from" : "up to") + " that date)";
+  if (change.fromThenOn)
+    return "Numbers outside the game's range appear only from " + dateText(change.at) + " on" + share +
+           ": the game's rules seem to change at that date. To import the drawings before it, set the date "
+           "limit to " +
+           dateText(change.at - days{1}) + " (quinova-history: --to " + isoDateText(change.at - days{1}) +
+           ").";
+  return "Numbers outside the game's range appear only up to " + dateText(change.at) + share +
+         ": the game's rules seem to change after that date. To import the drawings after it, set the date "
+         "limit from " +
+         dateText(change.at + days{1}) + " (quinova-history: --from " + isoDateText(change.at + days{1}) +
+         ").";
 }
 
 std::optional<std::pair<Date, Date>> ImportPlan::dateSpan() const {

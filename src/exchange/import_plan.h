@@ -38,6 +38,25 @@ struct RefusalGroup {
   std::int64_t otherRead = 0;       // rows whose other drawing was read
 };
 
+// Rows outside the game's number range gathered at one end of the file, the
+// rest all inside: the game's rules seem to have changed at `at`.
+struct RulesChange {
+  Date at{};                   // the first (or, for an early change, last) day of the odd rows
+  bool fromThenOn = true;      // the odd rows come from `at` on; false: up to `at`
+  std::int64_t outside = 0;    // rows outside the range on that side
+  std::int64_t rowsThere = 0;  // every dated row on that side
+};
+
+// Looks for such a change among the dated rows of a file: `inside` the days
+// of rows whose numbers fit, `outside` those of rows that did not. A change
+// needs at least a few rows of each kind, every row on the other side of the
+// date inside the range, and a good share of odd rows on its own side.
+std::optional<RulesChange> findRulesChange(std::vector<std::int32_t> inside,
+                                           std::vector<std::int32_t> outside);
+
+// What the report says of such a change, with the date limit to set.
+std::string rulesChangeText(const RulesChange& change);
+
 struct ImportReport {
   std::string file;
   std::vector<std::string> layout;  // describeLayout()
@@ -48,6 +67,7 @@ struct ImportReport {
   std::int64_t outsideDates = 0;     // skipped by the chosen from / to
   std::int64_t noNumbers = 0;        // dated rows whose number cells are all empty
   std::vector<RefusalGroup> groups;  // by first line
+  std::optional<RulesChange> rulesChange;
 
   std::int64_t refusedRows() const;
 };
@@ -100,6 +120,8 @@ class ImportPlan {
   // The drawings read, in key order; after classify() the ones to add.
   std::vector<CompactDrawing> drawings_;
   std::vector<RefusalGroup> refusals_;
+  // Days of the rows refused for numbers outside the range.
+  std::vector<std::int32_t> outsideDays_;
   std::size_t keptTexts_ = 0;
 };
 

@@ -83,9 +83,12 @@ RowDrawing checked(const GameProfile& profile, const std::vector<int>& values, I
     const bool extraBox = box >= profile.ballCount;
     const int low = extraBox ? profile.extraLow : profile.lowNumber;
     const int high = extraBox ? profile.extraHigh : profile.highNumber;
-    return refused((extraBox ? profile.extraBallLabel + " " : std::string()) +
-                   boxes[static_cast<std::size_t>(box)] + " is outside " + std::to_string(low) + kDash +
-                   std::to_string(high));
+    RowDrawing row = refused((extraBox ? profile.extraBallLabel + " " : std::string()) +
+                             boxes[static_cast<std::size_t>(box)] + " is outside " + std::to_string(low) +
+                             kDash + std::to_string(high));
+    row.outsideRange = true;
+    row.record.gameDate = date;
+    return row;
   }
   if (profile.isLotto()) return refused("the same number appears twice");
   return refused("the drawing (midday or evening) cannot be read");

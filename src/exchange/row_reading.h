@@ -19,6 +19,9 @@ struct RowDrawing {
   Kind kind = Kind::Drawing;
   DrawRecord record;   // a Drawing: what would be stored
   std::string reason;  // a Refused row: why, worded the same for every row it applies to
+  // A Refused row whose numbers lie outside the game's range; its date is in
+  // record.gameDate.
+  bool outsideRange = false;
 };
 
 // Appends the row's drawings to `out`. A row with nothing in it gives none.

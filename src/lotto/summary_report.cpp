@@ -54,6 +54,7 @@ Report WinningSummaryReport(const GameProfile& profile, const LottoStatistics& s
   Report report;
   report.documentName = profile.appTitle + " Winning Number Summary";
   report.fileBaseName = profile.programName + "-winning-number-summary";
+  report.pageHeading = reportHeading(profile, stats.firstGameDate, stats.lastGameDate);
   for (const LottoSummarySection& plan : lottoTexts(profile).summarySections) {
     if (plan.extraBall)
       addSection(report, profile, plan, stats.extraRanking, stats.extraTally);

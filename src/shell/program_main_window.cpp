@@ -1,9 +1,12 @@
 #include "shell/program_main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -18,6 +21,58 @@
 #include "store/history_store.h"
 
 namespace quinova {
+
+namespace {
+
+// The main window's keys belong to the main window. Qt lets a window's keys
+// fire from a tool window it owns (Browse, Search, Enter Results, About),
+// where they would steal that window's own keys: Ctrl+A would open About in
+// place of selecting all, Ctrl+X would end the program, Escape would press the
+// main window's cancel button. A key the main window holds, pressed in one of
+// those windows, is claimed for the focused control there (a ShortcutOverride
+// accepted), so it acts as that window's key or not at all.
+class MainWindowKeyScope : public QObject {
+ public:
+  explicit MainWindowKeyScope(QMainWindow* window) : QObject(window), window_(window) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) return false;
+    QWidget* owner = static_cast<QWidget*>(watched)->window();
+    if (owner == window_ || owner->windowType() != Qt::Tool) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAccepted() || !heldByMainWindow(key)) return false;
+    key->accept();
+    return true;
+  }
+
+ private:
+  bool heldByMainWindow(const QKeyEvent* key) const {
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    const auto held = [&](const QKeySequence& keys) {
+      return !keys.isEmpty() && keys.matches(pressed) == QKeySequence::ExactMatch;
+    };
+    // The windows the main window owns are its children too: only its own
+    // menus' entries and its own keys count.
+    QList<QAction*> actions = window_->actions();
+    for (QAction* menu : window_->menuBar()->actions())
+      if (menu->menu()) actions += menu->menu()->actions();
+    for (const QAction* action : actions)
+      for (const QKeySequence& keys : action->shortcuts())
+        if (held(keys)) return true;
+    for (const QShortcut* shortcut : window_->findChildren<QShortcut*>())
+      if (auto* owner = qobject_cast<QWidget*>(shortcut->parent());
+          owner && owner->window() == window_ && held(shortcut->key()))
+        return true;
+    return false;
+  }
+
+  QMainWindow* window_;
+};
+
+}  // namespace
 
 ProgramMainWindow::ProgramMainWindow(const GameProfile& profile, std::unique_ptr<Services> services,
                                      QWidget* parent)
@@ -38,6 +93,7 @@ ProgramMainWindow::ProgramMainWindow(const GameProfile& profile, std::unique_ptr
   connect(simTimer_, &QTimer::timeout, this, [this] { controller_->tick(); });
   ControllerOutput& output = *this;
   controller_ = std::make_unique<SimulatorController>(simulatorTable(profile_.id), output);
+  new MainWindowKeyScope(this);
   connect(this, &ProgramMainWindow::historyStaleMarked, this, &ProgramMainWindow::refreshHistoryMark);
   connect(this, &ProgramMainWindow::historyShown, this, &ProgramMainWindow::refreshHistoryMark);
   // Once the family's window is built and has opened its history.
@@ -141,6 +197,13 @@ void ProgramMainWindow::buildMenus(const QString& fileMenuName, const QString& p
     addAction(action);
     return action;
   };
+  // The designed menus keep their captions (no mnemonic marks); Alt and the
+  // first letter opens each of them all the same.
+  const auto openWithAlt = [this, bar](QMenu* menu, Qt::Key letter) {
+    auto* key = new QShortcut(QKeySequence(Qt::ALT | letter), this);
+    key->setObjectName(menu->objectName() + QStringLiteral("AltKey"));
+    connect(key, &QShortcut::activated, bar, [bar, menu] { bar->setActiveAction(menu->menuAction()); });
+  };
   QMenu* file = bar->addMenu(QStringLiteral("File"));
   file->setObjectName(fileMenuName);
   QAction* print = addEntry(file, "mnuFPrint", printEntry, QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -156,11 +219,15 @@ void ProgramMainWindow::buildMenus(const QString& fileMenuName, const QString& p
 
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
+  helpMenu_ = help;
   connect(addEntry(help, "mnuHPB", text(profile_.suiteName + " Help"), QKeySequence(Qt::Key_F1)),
           &QAction::triggered, this, &ProgramMainWindow::mnuHPBClick);
   connect(addEntry(help, "mnuHAbout", text("About the " + profile_.suiteName),
                    QKeySequence(Qt::CTRL | Qt::Key_A)),
           &QAction::triggered, this, &ProgramMainWindow::mnuHAboutClick);
+  openWithAlt(file, Qt::Key_F);
+  openWithAlt(search, Qt::Key_S);
+  openWithAlt(help, Qt::Key_H);
 }
 
 QMenu* ProgramMainWindow::beyondMenu(QMenu*& menu, const char* name, const QString& caption, QMenu* before) {
@@ -175,11 +242,13 @@ QMenu* ProgramMainWindow::beyondMenu(QMenu*& menu, const char* name, const QStri
 }
 
 QMenu* ProgramMainWindow::historyMenu() {
-  return beyondMenu(historyMenu_, "mnuHistory", QStringLiteral("History"), analysisMenu_);
+  // Alt+T: Alt+H opens Help, Alt+S Search.
+  return beyondMenu(historyMenu_, "mnuHistory", QStringLiteral("His&tory"),
+                    analysisMenu_ ? analysisMenu_ : helpMenu_);
 }
 
 QMenu* ProgramMainWindow::analysisMenu() {
-  return beyondMenu(analysisMenu_, "mnuAnalysis", QStringLiteral("Analysis"), nullptr);
+  return beyondMenu(analysisMenu_, "mnuAnalysis", QStringLiteral("&Analysis"), helpMenu_);
 }
 
 void ProgramMainWindow::installCancelShortcut(const char* cancelButton) {
@@ -271,9 +340,10 @@ void ProgramMainWindow::showGamesText(const std::string& s) {
 }
 
 void ProgramMainWindow::showStartFailure() {
-  message("The simulation could not be started: the system refused to start its worker threads. "
-          "Close other programs and try again.",
-          PromptIcon::Exclamation);
+  message(
+      "The simulation could not be started: the system refused to start its worker threads. "
+      "Close other programs and try again.",
+      PromptIcon::Exclamation);
 }
 
 void ProgramMainWindow::showCapMessage() {

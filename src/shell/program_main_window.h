@@ -68,8 +68,9 @@ class ProgramMainWindow : public QMainWindow, public DialogHost, protected Contr
   void mnuHPBClick();
   void mnuHAboutClick();
 
-  // The menus beyond the designed ones, after Help: "History" (mnuHistory)
-  // and "Analysis" (mnuAnalysis), in that order. Each is made when a feature
+  // The menus beyond the designed ones, before Help (the desktop keeps Help
+  // last): "History" (mnuHistory, Alt+T) and "Analysis" (mnuAnalysis, Alt+A),
+  // in that order. Each is made when a feature
   // first asks for it, so a program without such entries shows no empty menu.
   QMenu* historyMenu();
   QMenu* analysisMenu();
@@ -189,6 +190,7 @@ class ProgramMainWindow : public QMainWindow, public DialogHost, protected Contr
   const char* cancelButton_ = nullptr;
   bool syntheticMark_ = false;
   void applyTitleMark();
+  QMenu* helpMenu_ = nullptr;
   QMenu* historyMenu_ = nullptr;
   QMenu* analysisMenu_ = nullptr;
 };

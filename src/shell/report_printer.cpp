@@ -44,6 +44,27 @@ QFont reportFont() {
   return font;
 }
 
+namespace {
+
+// The heading above and the page number below the page's lines, in the top
+// and bottom margins, so the report's own lines and pages stay as laid out.
+void paintPageMarks(QPainter& painter, const QRectF& area, const Report& report, int page, int pages) {
+  QFont small = reportFont();
+  small.setPointSizeF(8);
+  painter.setFont(small);
+  const QFontMetricsF metrics(small, painter.device());
+  const double gap = metrics.height() * 0.8;
+  const double top = -gap - metrics.descent();
+  const double bottom = area.height() + gap + metrics.ascent();
+  if (!report.pageHeading.empty())
+    painter.drawText(QPointF(0, top), metrics.elidedText(QString::fromStdString(report.pageHeading),
+                                                         Qt::ElideRight, area.width()));
+  const QString number = QStringLiteral("Page %1 of %2").arg(page).arg(pages);
+  painter.drawText(QPointF(area.width() - metrics.horizontalAdvance(number), bottom), number);
+}
+
+}  // namespace
+
 ReportRendering paintReport(QPrinter& printer, const Report& report) {
   ReportRendering result;
   printer.setDocName(QString::fromStdString(report.documentName));
@@ -80,6 +101,8 @@ ReportRendering paintReport(QPrinter& printer, const Report& report) {
       result.error = QStringLiteral("The printer could not start a new page.");
       return result;
     }
+    paintPageMarks(painter, area, report, static_cast<int>(p) + 1, static_cast<int>(pages.size()));
+    painter.setFont(font);
     double baseline = metrics.ascent();
     for (const PrintedRow& row : pages[p]) {
       for (const PlacedText& piece : row.pieces)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "shell/artwork.h"
+#include "shell/window_support.h"
 
 namespace quinova {
 
@@ -24,11 +25,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, qreal 
   if (pointSize > 0) font.setPointSizeF(pointSize);
   font.setBold(bold);
   label->setFont(font);
-  if (colour.isValid()) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-  }
+  if (colour.isValid()) setDesignTextColour(label, QPalette::WindowText, colour);
   return label;
 }
 

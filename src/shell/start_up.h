@@ -25,6 +25,10 @@ struct DataFolderChoice {
 // so that histories are not scattered over whatever folder it was started in.
 DataFolderChoice prepareDataFolder(const GameProfile& profile);
 
+// QUINOVA_PALETTE=dark: the Fusion style and a dark palette (to look at the
+// windows as a dark desktop theme shows them); nothing otherwise.
+void applyPaletteChoice();
+
 // Names the program to the desktop (its .desktop entry and icon), and starts
 // noting the window order for closing. Call once after the QApplication is made.
 void prepareShell(const GameProfile& profile);

@@ -11,6 +11,7 @@ const char* const kSoundKey = "Sound/enabled";
 }  // namespace
 
 SuiteSettings::SuiteSettings(QString file) : file_(std::move(file)) {
+  if (file_.isEmpty()) file_ = qEnvironmentVariable("QUINOVA_SETTINGS_FILE");
   if (file_.isEmpty())
     file_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
             QStringLiteral("/quinova/quinova.ini");
@@ -30,6 +31,26 @@ void SuiteSettings::setHomePageAddress(const QString& address) {
 bool SuiteSettings::soundEnabled() const {
   QSettings settings(file_, QSettings::IniFormat);
   return settings.value(QString::fromLatin1(kSoundKey), true).toBool();
+}
+
+QRect SuiteSettings::windowPlace(const QString& window) const {
+  QSettings settings(file_, QSettings::IniFormat);
+  return settings.value(QStringLiteral("Windows/") + window).toRect();
+}
+
+void SuiteSettings::setWindowPlace(const QString& window, const QRect& place) {
+  QSettings settings(file_, QSettings::IniFormat);
+  settings.setValue(QStringLiteral("Windows/") + window, place);
+}
+
+QString SuiteSettings::lastFileFolder() const {
+  QSettings settings(file_, QSettings::IniFormat);
+  return settings.value(QStringLiteral("Files/lastFolder")).toString();
+}
+
+void SuiteSettings::setLastFileFolder(const QString& folder) {
+  QSettings settings(file_, QSettings::IniFormat);
+  settings.setValue(QStringLiteral("Files/lastFolder"), folder);
 }
 
 }  // namespace quinova

@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateEdit>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 
 namespace quinova {
@@ -131,7 +134,8 @@ void ReportListView::fitColumns(const std::vector<int>& designWidths) {
   // when the rows will not all show.
   int room = maximumViewportSize().width();
   const int rowHeight = rowCount() > 0 ? sizeHintForRow(0) : 0;
-  if (rowHeight > 0 && rowCount() * rowHeight > maximumViewportSize().height() - header()->sizeHint().height())
+  if (rowHeight > 0 &&
+      rowCount() * rowHeight > maximumViewportSize().height() - header()->sizeHint().height())
     room -= verticalScrollBar()->sizeHint().width();
   int free = room;
   for (int w : width) free -= w;
@@ -234,6 +238,55 @@ void installHistoryStatusBar(QMainWindow* window, const QFont& font, int heightP
   bar->addWidget(panels[1], 1);
   bar->addWidget(panels[2]);
   window->setStatusBar(bar);
+}
+
+bool isDarkPalette(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() < 128;
+}
+
+void setDesignTextColour(QWidget* widget, QPalette::ColorRole textRole, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(textRole, colour);
+  const bool onBase = textRole == QPalette::Text;
+  const QPalette::ColorRole background = onBase ? QPalette::Base : QPalette::Window;
+  if (palette.color(background).lightness() < 128) {
+    palette.setColor(background, Qt::white);
+    if (onBase) palette.setColor(QPalette::AlternateBase, QColor(0xf0, 0xf0, 0xf0));
+    if (!onBase) widget->setAutoFillBackground(true);
+  }
+  widget->setPalette(palette);
+}
+
+namespace {
+
+// Selects the part of the date where the click or the focus put the cursor.
+class DatePartSelector : public QObject {
+ public:
+  explicit DatePartSelector(QDateEdit* edit) : QObject(edit), edit_(edit) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::FocusIn) {
+      QTimer::singleShot(0, edit_, [edit = edit_] {
+        if (edit->hasFocus()) edit->setSelectedSection(edit->currentSection());
+      });
+    }
+    return false;
+  }
+
+ private:
+  QDateEdit* edit_;
+};
+
+}  // namespace
+
+void setUpDateBox(QDateEdit* edit) {
+  edit->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+  edit->setCalendarPopup(true);
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("12/30/2026")) + 40);
+  auto* selector = new DatePartSelector(edit);
+  edit->installEventFilter(selector);
+  if (QLineEdit* line = edit->findChild<QLineEdit*>()) line->installEventFilter(selector);
 }
 
 }  // namespace quinova

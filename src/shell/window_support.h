@@ -14,12 +14,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QTreeWidget>
 #include <QWidget>
 
+class QDateEdit;
 class QLabel;
 class QMainWindow;
 #include <span>
@@ -124,6 +126,20 @@ class BallShape : public QWidget {
   QColor fill_;
   int borderWidth_;
 };
+
+// A date box as every window of the suite shows dates (M/D/YYYY) with a
+// calendar to pick from; a click selects the part of the date under it, so
+// that typed digits replace that part.
+void setUpDateBox(QDateEdit* edit);
+
+// --- colours ---
+
+// A design's fixed text colour. On a dark palette that colour would vanish
+// into the background, so the light background it was designed on comes with
+// it; on a light palette the design stays exactly as it is.
+void setDesignTextColour(QWidget* widget, QPalette::ColorRole textRole, const QColor& colour);
+// True when the palette's window colour is dark (a dark desktop theme).
+bool isDarkPalette(const QPalette& palette);
 
 // --- windows of the program ---
 

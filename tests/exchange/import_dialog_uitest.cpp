@@ -370,7 +370,7 @@ class ImportDialogTest : public QObject {
     auto* import = main->findChild<QAction*>(QStringLiteral("mnuImportCsv"));
     auto* exportAction = main->findChild<QAction*>(QStringLiteral("mnuExportCsv"));
     QVERIFY(import && exportAction);
-    QCOMPARE(import->text(), QStringLiteral("Import from CSV..."));
+    QCOMPARE(import->text(), QStringLiteral("&Import from CSV..."));
     QVERIFY(main->findChild<QMenu*>(QStringLiteral("mnuHistory"))->actions().contains(import));
 
     // Cancelling the file dialog opens nothing.

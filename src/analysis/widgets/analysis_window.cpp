@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QSpinBox>
@@ -37,6 +39,7 @@
 #include "core/number_format.h"
 #include "shell/history_opening.h"
 #include "shell/services.h"
+#include "shell/window_placement.h"
 #include "shell/window_support.h"
 
 namespace quinova {
@@ -67,6 +70,7 @@ AnalysisWindow::AnalysisWindow(const GameProfile& profile, DrawingCursor& histor
   setWindowTitle(qs(profile_.appTitle) + QStringLiteral(" - Frequency and Fairness"));
   buildControls();
   resize(1260, 740);
+  placeWithinScreen(this, QStringLiteral("Analysis"));
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
@@ -151,7 +155,9 @@ void AnalysisWindow::buildControls() {
   chartView_ = new QChartView(new QChart);
   chartView_->setObjectName(QStringLiteral("chvFrequency"));
   chartView_->setRenderHint(QPainter::Antialiasing);
-  chartView_->setMinimumSize(560, 380);
+  // Small enough for the window to fit an 800 x 500 screen (a 1600 x 1000
+  // screen at twice the scale); the window opens larger where there is room.
+  chartView_->setMinimumSize(320, 200);
 
   gaps_ = new QTableWidget;
   gaps_->setObjectName(QStringLiteral("tblGaps"));
@@ -209,10 +215,22 @@ void AnalysisWindow::buildControls() {
   pages_->addTab(frequencyPage, QStringLiteral("&Frequency and Fairness"));
   addPatternsPage();
 
-  auto* layout = new QVBoxLayout(this);
+  // The controls scroll inside the window on a screen too small for them
+  // all, so that the window itself always fits the screen.
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
   layout->addLayout(spanRow);
   layout->addWidget(pages_, 1);
   layout->addLayout(buttons);
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(QStringLiteral("scrAnalysis"));
+  scroll->setWidget(content);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setMinimumSize(480, 360);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
 
   lastCount_->setEnabled(false);
   from_->setEnabled(false);
@@ -490,6 +508,14 @@ bool AnalysisWindow::saveChart(const QString& fileName) {
       }
       ok = painter.end();
     }
+  } else if (auto* view = qobject_cast<QChartView*>(shownPicture())) {
+    // A saved chart has a size of its own, however small the window is.
+    QImage image(view->size().expandedTo(QSize(1200, 700)), QImage::Format_ARGB32);
+    image.fill(view->palette().color(QPalette::Base));
+    QPainter painter(&image);
+    view->render(&painter, QRectF(image.rect()), QRect(), Qt::IgnoreAspectRatio);
+    painter.end();
+    ok = image.save(file, "PNG");
   } else {
     ok = shownPicture()->grab().save(file, "PNG");
   }

@@ -1,5 +1,6 @@
 #include "analysis/widgets/analysis_window_chart.h"
 
+#include <QApplication>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -138,6 +139,11 @@ QChart* makeFrequencyChart(const NumberGroup& group, const FairnessResult& fairn
   QObject::connect(bars, &QStackedBarSeries::clicked, &chart,
                    [onClick](int index, QBarSet*) { onClick(index); });
   chart.legend()->setAlignment(Qt::AlignBottom);
+  followPalette(chart, QApplication::palette());
+  // The dashed line in the palette's text colour shows on dark and light.
+  QPen expectedPen = expected->pen();
+  expectedPen.setColor(QApplication::palette().color(QPalette::Text));
+  expected->setPen(expectedPen);
   return made;
 }
 

@@ -4,6 +4,7 @@
 // and the bars outside the band in a colour of their own.
 
 #include <QChart>
+#include <QPalette>
 #include <functional>
 
 #include "analysis/fairness_test.h"
@@ -13,6 +14,10 @@
 class QPalette;
 
 namespace quinova {
+
+// Background, texts, axes and grid in the colours of the palette, so that a
+// chart reads as well on a dark desktop as on a light one.
+void followPalette(QChart& chart, const QPalette& palette);
 
 // A new chart of the group's figures. `onHover(index, entered)` and
 // `onClick(index)` get the position of the number in the group. A new chart

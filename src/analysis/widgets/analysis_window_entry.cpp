@@ -41,6 +41,7 @@ AnalysisWindow* openFrequencyAnalysis(ProgramMainWindow& window) {
 void addFrequencyAnalysisEntry(ProgramMainWindow& window) {
   QAction* entry = window.analysisMenu()->addAction(QStringLiteral("&Frequency and Fairness..."));
   entry->setObjectName(QStringLiteral("mnuAFrequency"));
+  entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
   QObject::connect(entry, &QAction::triggered, &window, [&window] { openFrequencyAnalysis(window); });
 }
 

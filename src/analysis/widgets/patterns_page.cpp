@@ -74,7 +74,7 @@ PatternsPage::PatternsPage(QWidget* parent) : QWidget(parent) {
   chart_ = new QChartView(new QChart);
   chart_->setObjectName(QStringLiteral("chvPattern"));
   chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setMinimumSize(480, 320);
+  chart_->setMinimumSize(320, 200);
   heatMap_ = new PairHeatMap;
   views_ = new QStackedWidget;
   views_->setObjectName(QStringLiteral("stkPatternView"));

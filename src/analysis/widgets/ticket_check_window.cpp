@@ -21,6 +21,7 @@
 #include "analysis/ticket_view.h"
 #include "shell/history_opening.h"
 #include "shell/program_main_window.h"
+#include "shell/window_placement.h"
 #include "shell/window_support.h"
 
 namespace quinova {
@@ -38,6 +39,7 @@ TicketCheckWindow::TicketCheckWindow(ProgramMainWindow& main) : QWidget(&main, Q
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(title());
   resize(1060, 680);
+  placeWithinScreen(this, QStringLiteral("CheckTickets"));
 
   auto* hint =
       new QLabel(qs("Paste or type the tickets you play, one per line (" + ticketFormatHint(main.profile()) +
@@ -301,9 +303,11 @@ void installTicketChecker(ProgramMainWindow& window) {
   QMenu* menu = window.analysisMenu();
   QAction* check = menu->addAction(QStringLiteral("Check &Tickets..."));
   check->setObjectName(QStringLiteral("mnuCheckTickets"));
+  check->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   QObject::connect(check, &QAction::triggered, &window, [open] { open(); });
   QAction* picks = menu->addAction(QStringLiteral("Check Current &Picks..."));
   picks->setObjectName(QStringLiteral("mnuCheckPicks"));
+  picks->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
   QObject::connect(picks, &QAction::triggered, &window, [open] { open()->addCurrentPicks(); });
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +21,8 @@
 #include "dialogs/widgets/dialog_host.h"
 #include "dialogs/widgets/dialog_parts.h"
 #include "editing/edit_texts.h"
+#include "shell/window_support.h"
+#include "shell/window_placement.h"
 
 namespace quinova {
 
@@ -30,8 +33,7 @@ constexpr const char* kWindowName = "frmBrowseDrawings";
 QDateEdit* makeDateEdit(QWidget* parent, const char* name, Date date) {
   auto* edit = new QDateEdit(toQDate(date), parent);
   edit->setObjectName(QString::fromLatin1(name));
-  edit->setCalendarPopup(true);
-  edit->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+  setUpDateBox(edit);
   edit->setEnabled(false);
   edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("12/30/2026")) + 40);
   return edit;
@@ -103,9 +105,19 @@ BrowseDrawingsWindow::BrowseDrawingsWindow(DialogHost& host)
   table_->setColumnWidth(0, 100);
   table_->setColumnWidth(1, 100);
   table_->horizontalHeader()->setStretchLastSection(true);
+  // A click on a column's heading sorts by it; newest first to begin with.
+  table_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+  table_->setSortingEnabled(true);
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &BrowseDrawingsWindow::updateButtons);
   connect(table_, &QTableView::doubleClicked, this, &BrowseDrawingsWindow::correctClick);
+  // Delete in the table asks as the Delete... button does; Ctrl+A (select
+  // all) is the table's own.
+  auto* deleteKey = new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr, Qt::WidgetShortcut);
+  deleteKey->setObjectName(QStringLiteral("deleteKey"));
+  connect(deleteKey, &QShortcut::activated, this, [this] {
+    if (deleteButton_->isEnabled()) deleteClick();
+  });
 
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("lblCount"));
@@ -128,6 +140,7 @@ BrowseDrawingsWindow::BrowseDrawingsWindow(DialogHost& host)
   layout->addWidget(table_);
   layout->addLayout(bottom);
   resize(profile.isDigit() ? 640 : 720, 560);
+  placeWithinScreen(this, QStringLiteral("Browse"));
   refresh();
 }
 

@@ -1,5 +1,9 @@
 #include "browse/widgets/drawings_table_model.h"
 
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
 #include "editing/edit_texts.h"
 
 namespace quinova {
@@ -22,6 +26,7 @@ StoreStatus DrawingsTableModel::setFilter(const DrawingFilter& filter) {
   } else {
     rows_ = std::move(rows.value());
     total_ = total.value();
+    sortRows();
   }
   endResetModel();
   return status;
@@ -48,7 +53,8 @@ QVariant DrawingsTableModel::data(const QModelIndex& index, int role) const {
   const GameProfile& p = store_.profile();
   const int column = index.column();
   if (role == Qt::TextAlignmentRole)
-    return column >= numberColumn() ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    return column >= numberColumn() ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   if (role == Qt::ToolTipRole) return QString::fromStdString(drawingInFull(p, r));
   if (column == 0) return QString::fromStdString(dateText(r.gameDate));
@@ -57,6 +63,48 @@ QVariant DrawingsTableModel::data(const QModelIndex& index, int role) const {
   const int ball = column - numberColumn() + 1;
   if (ball <= p.ballCount) return r.ball(ball);
   return p.hasSeparateExtraBall() ? r.zentaraBall : r.ball(p.ballCount + 1);
+}
+
+void DrawingsTableModel::sort(int column, Qt::SortOrder order) {
+  if (column < 0 || column >= columnCount()) return;
+  beginResetModel();
+  sortColumn_ = column;
+  sortOrder_ = order;
+  sortRows();
+  endResetModel();
+}
+
+void DrawingsTableModel::sortRows() {
+  if (sortColumn_ < 0) return;
+  const GameProfile& p = store_.profile();
+  const int column = sortColumn_;
+  const int numbers = numberColumn();
+  const auto when = [](const DrawRecord& r) {
+    return std::pair(r.gameDate, r.instance == "Evening" ? 1 : 0);
+  };
+  const auto weekday = [](const DrawRecord& r) { return std::chrono::weekday(r.gameDate).c_encoding(); };
+  const auto value = [&](const DrawRecord& r) -> long {
+    if (p.isDigit() && column == 2) return r.instance == "Evening" ? 1 : 0;
+    if (p.isDigit()) {
+      long n = 0;
+      for (const char c : r.strNum)
+        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+      return n;
+    }
+    const int ball = column - numbers + 1;
+    if (ball <= p.ballCount) return r.ball(ball);
+    return p.hasSeparateExtraBall() ? r.zentaraBall : r.ball(p.ballCount + 1);
+  };
+  const auto less = [&](const DrawRecord& a, const DrawRecord& b) {
+    if (column == 1 && weekday(a) != weekday(b)) return weekday(a) < weekday(b);
+    if (column >= 2 && value(a) != value(b)) return value(a) < value(b);
+    return when(a) < when(b);
+  };
+  if (sortOrder_ == Qt::AscendingOrder)
+    std::stable_sort(rows_.begin(), rows_.end(), less);
+  else
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [&](const DrawRecord& a, const DrawRecord& b) { return less(b, a); });
 }
 
 QVariant DrawingsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

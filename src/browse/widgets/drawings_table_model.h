@@ -30,15 +30,21 @@ class DrawingsTableModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  // Orders the rows by a column (numbers by value, dates by date, a day's
+  // midday drawing before its evening one); the order holds across filters.
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
  private:
   // Date, weekday, the digit games' drawing, then one column per number.
   int numberColumn() const;
+  void sortRows();
 
   const HistoryStore& store_;
   DrawingFilter filter_;
   std::vector<DrawRecord> rows_;
   std::int64_t total_ = 0;
+  int sortColumn_ = -1;  // -1: the store's order, newest first
+  Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
 };
 
 }  // namespace quinova

@@ -13,6 +13,7 @@
 #include "dialogs/widgets/dialog_parts.h"
 #include "editing/edit_texts.h"
 #include "store/history_editing.h"
+#include "shell/window_placement.h"
 
 namespace quinova {
 
@@ -75,6 +76,7 @@ RestoreBackupWindow::RestoreBackupWindow(DialogHost& host)
   layout->addWidget(undoSummary_);
   layout->addLayout(buttons);
   resize(640, 460);
+  placeWithinScreen(this, QStringLiteral("RestoreBackup"));
   refresh();
 }
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
 #include <array>
@@ -93,6 +94,24 @@ class CalendarEnterFilter : public QObject {
   std::function<void(QDate)> onDateClick_;
 };
 
+// Enter in the calendar's year box ends the typing of the year there; the
+// spin box lets the key go on to the dialog, whose default button would close
+// it.
+class YearBoxEnterFilter : public QObject {
+ public:
+  explicit YearBoxEnterFilter(QObject* parent) : QObject(parent) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    watched->event(event);
+    event->accept();
+    return true;
+  }
+};
+
 }  // namespace
 
 const DialogDesign& dialogDesign(GameId id) {
@@ -162,6 +181,8 @@ QCalendarWidget* makeCalendar(QWidget* parent, Date today, std::function<void(QD
   QObject::connect(calendar, &QCalendarWidget::clicked, calendar, onDateClick);
   if (auto* view = calendar->findChild<QTableView*>())
     view->installEventFilter(new CalendarEnterFilter(calendar, onDateClick));
+  if (auto* year = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit")))
+    year->installEventFilter(new YearBoxEnterFilter(calendar));
   return calendar;
 }
 

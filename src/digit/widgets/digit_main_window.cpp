@@ -35,9 +35,7 @@ constexpr int kNonClientWidthTwips = 120;
 const char kBallSound[] = "ballpop.wav";
 
 void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
+  setDesignTextColour(widget, role, colour);
 }
 
 }  // namespace

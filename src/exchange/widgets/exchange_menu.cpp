@@ -14,10 +14,12 @@ namespace quinova {
 
 void installExchangeMenu(ProgramMainWindow& window) {
   QMenu* menu = window.historyMenu();
-  QAction* import = menu->addAction(QStringLiteral("Import from CSV..."));
+  QAction* import = menu->addAction(QStringLiteral("&Import from CSV..."));
   import->setObjectName(QStringLiteral("mnuImportCsv"));
-  QAction* exportAction = menu->addAction(QStringLiteral("Export to CSV..."));
+  import->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  QAction* exportAction = menu->addAction(QStringLiteral("&Export to CSV..."));
   exportAction->setObjectName(QStringLiteral("mnuExportCsv"));
+  exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
   QObject::connect(import, &QAction::triggered, &window, [&window] {
     const auto file = chooseFileToRead(window.services(), &window, QStringLiteral("Import from CSV"));

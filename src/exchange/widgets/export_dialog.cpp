@@ -36,8 +36,7 @@ ExportDialog::ExportDialog(const GameProfile& profile, std::filesystem::path fol
   to_ = new QDateEdit(todayDate, this);
   to_->setObjectName(QStringLiteral("dteExportTo"));
   for (QDateEdit* edit : {from_, to_}) {
-    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    edit->setCalendarPopup(true);
+    setUpDateBox(edit);
     edit->setEnabled(false);
   }
   connect(useFrom_, &QCheckBox::toggled, from_, &QWidget::setEnabled);

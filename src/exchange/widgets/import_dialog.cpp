@@ -25,6 +25,7 @@
 #include "exchange/widgets/background_task.h"
 #include "exchange/widgets/file_choice.h"
 #include "shell/suite_settings.h"
+#include "shell/window_placement.h"
 #include "shell/window_support.h"
 
 namespace quinova {
@@ -136,8 +137,7 @@ void ImportDialog::buildControls() {
   to_ = new QDateEdit(this);
   to_->setObjectName(QStringLiteral("dteImportTo"));
   for (QDateEdit* edit : {from_, to_}) {
-    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    edit->setCalendarPopup(true);
+    setUpDateBox(edit);
     edit->setDate(toQDate(services_.clock->today()));
     connect(edit, &QDateEdit::dateChanged, this, &ImportDialog::readControls);
   }
@@ -196,7 +196,8 @@ void ImportDialog::buildControls() {
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("prgImport"));
   progress_->setRange(0, 1000);
-  progress_->setValue(0);
+  // Empty until a check or an import starts.
+  progress_->reset();
   progressRow->addWidget(progressLabel_);
   progressRow->addWidget(progress_, 1);
   top->addLayout(progressRow);
@@ -228,6 +229,7 @@ void ImportDialog::buildControls() {
   importButton_->setEnabled(false);
   saveReportButton_->setEnabled(false);
   resize(820, 680);
+  placeWithinScreen(this, QStringLiteral("Import"));
 }
 
 void ImportDialog::fillColumnBox(QComboBox* box, bool withNone) {
@@ -355,6 +357,10 @@ void ImportDialog::refreshPreview() {
   preview_->clear();
   preview_->setColumnCount(static_cast<int>(headers.size()));
   preview_->setHorizontalHeaderLabels(headers);
+  // The columns fit their texts and the Note takes the rest, whatever the
+  // options chosen before.
+  preview_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  preview_->horizontalHeader()->setSectionResizeMode(preview_->columnCount() - 1, QHeaderView::Stretch);
   preview_->setRowCount(0);
   if (problem) return;
   const Date today = services_.clock->today();
@@ -383,13 +389,14 @@ void ImportDialog::refreshPreview() {
                                                      : QString());
     }
   }
-  preview_->resizeColumnsToContents();
 }
 
 void ImportDialog::invalidateReport() {
   if (!plan_) return;
   plan_.reset();
   report_->clear();
+  // The bar told of the report now dropped.
+  if (!task_->running()) progress_->reset();
   importButton_->setEnabled(false);
   saveReportButton_->setEnabled(false);
 }
@@ -432,7 +439,7 @@ void ImportDialog::check() {
         progressLabel_->setText(QString());
         if (!status) {
           plan_.reset();
-          progress_->setValue(0);
+          progress_->reset();
           message(status.message, PromptIcon::Critical);
           return;
         }

@@ -1,6 +1,7 @@
 #include "wheels/widgets/wheel_window.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -22,6 +23,7 @@
 #include "analysis/widgets/ticket_check_window.h"
 #include "exchange/widgets/file_choice.h"
 #include "shell/history_opening.h"
+#include "shell/window_placement.h"
 #include "shell/program_main_window.h"
 #include "shell/report_printer.h"
 #include "shell/shared_files.h"
@@ -62,6 +64,7 @@ WheelWindow::WheelWindow(ProgramMainWindow& main) : QWidget(&main, Qt::Window), 
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(title());
   resize(940, 720);
+  placeWithinScreen(this, QStringLiteral("Wheel"));
   const GameProfile& profile = main.profile();
   const int k = profile.ballCount;
 
@@ -461,6 +464,7 @@ void installWheelMaker(ProgramMainWindow& window) {
   if (!window.profile().isLotto()) return;
   QAction* entry = window.analysisMenu()->addAction(QStringLiteral("Make a &Wheel..."));
   entry->setObjectName(QStringLiteral("mnuMakeWheel"));
+  entry->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
   QObject::connect(entry, &QAction::triggered, &window, [&window] {
     auto* open = window.findChild<WheelWindow*>(QStringLiteral("WheelWindow"), Qt::FindDirectChildrenOnly);
     if (!open) open = new WheelWindow(window);
