@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "dialogs/entry_rules.h"
+#include "rules/entry_rules.h"
 #include "exchange/csv_reader.h"
 #include "exchange/row_reading.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "dialogs/entry_rules.h"
+#include "rules/entry_rules.h"
 
 namespace quinova {
 

@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "store/history_store.h"
-#include "dialogs/entry_rules.h"
+#include "rules/entry_rules.h"
 #include "support/temp_folder.h"
 
 namespace quinova {

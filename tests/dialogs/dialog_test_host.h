@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "store/history_store.h"
-#include "dialogs/widgets/dialog_host.h"
+#include "dialogs/widgets/dialog_windows.h"
 #include "dialogs/widgets/dialog_parts.h"
 #include "support/temp_folder.h"
 #include "uisupport/fake_services.h"

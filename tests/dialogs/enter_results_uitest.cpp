@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "dialog_test_host.h"
-#include "dialogs/entry_rules.h"
+#include "rules/entry_rules.h"
 #include "dialogs/widgets/dialog_parts.h"
 #include "dialogs/widgets/enter_results_dialog.h"
 #include "shell/home_page_picture.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "dialogs/widgets/dialog_host.h"
+#include "dialogs/widgets/dialog_windows.h"
 #include "dialogs/widgets/dialog_parts.h"
 #include "shell/home_page_picture.h"
 

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "store/history_store.h"
-#include "dialogs/entry_rules.h"
-#include "dialogs/widgets/dialog_host.h"
+#include "rules/entry_rules.h"
+#include "dialogs/widgets/dialog_windows.h"
 #include "dialogs/widgets/dialog_parts.h"
 #include "shell/home_page_picture.h"
 

@@ -11,7 +11,7 @@
 
 #include "store/history_store.h"
 #include "dialogs/search_rules.h"
-#include "dialogs/widgets/dialog_host.h"
+#include "dialogs/widgets/dialog_windows.h"
 #include "dialogs/widgets/dialog_parts.h"
 #include "shell/home_page_picture.h"
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "dialogs/widgets/dialog_windows.h"
 #include "dialogs/widgets/enter_results_dialog.h"
 #include "dialogs/widgets/search_results_dialog.h"
 #include "digit/check_number.h"
@@ -305,7 +306,7 @@ void DigitMainWindow::CheckEntryClick() {
         message(std::string(kNotNumericMessage));
         continue;
       case CheckAnswerKind::OutOfRange:
-        message(t.rangeMessage);
+        message(straightRangeMessage(profile_));
         continue;
       case CheckAnswerKind::Valid:
         showView(checkNumberView(profile_, model_.stats(), parsed));

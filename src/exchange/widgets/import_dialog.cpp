@@ -18,7 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "dialogs/entry_rules.h"
+#include "rules/entry_rules.h"
 #include "exchange/history_exchange.h"
 #include "exchange/row_reading.h"
 #include "exchange/widgets/background_task.h"

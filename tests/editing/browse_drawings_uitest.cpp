@@ -15,14 +15,14 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "browse/widgets/browse_drawings_window.h"
-#include "browse/widgets/correct_drawing_dialog.h"
-#include "browse/widgets/drawings_table_model.h"
-#include "browse/widgets/restore_backup_window.h"
+#include "editing/widgets/browse_drawings_window.h"
+#include "editing/widgets/correct_drawing_dialog.h"
+#include "editing/widgets/drawings_table_model.h"
+#include "editing/widgets/restore_backup_window.h"
 #include "core/synthetic_history.h"
 #include "dialogs/dialog_test_host.h"
 #include "dialogs/widgets/dialog_parts.h"
-#include "dialogs/entry_rules.h"
+#include "rules/entry_rules.h"
 #include "editing/edit_texts.h"
 #include "store/history_editing.h"
 #include "store/sample_history_file.h"

@@ -1,4 +1,4 @@
-#include "browse/widgets/drawings_table_model.h"
+#include "editing/widgets/drawings_table_model.h"
 
 #include "editing/edit_texts.h"
 
