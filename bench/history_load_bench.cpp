@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <string>
 
-#include "store/history_store.h"
 #include "core/synthetic_history.h"
-#include "store/sample_history_file.h"
 #include "lotto/lotto_statistics.h"
+#include "store/history_store.h"
+#include "store/sample_history_file.h"
 
 using namespace quinova;
 namespace fs = std::filesystem;

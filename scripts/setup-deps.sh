@@ -8,7 +8,7 @@ set -euo pipefail
 # in libqt6opengl6-dev; fonts-dejavu-extra holds the condensed stand-in font the
 # windows' lists are laid out for.
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev libboost-math-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through
+# Installs what is missing, checks the formatting, builds everything and runs every test through
 # CTest; then builds the engine and store again with address and
 # undefined-behaviour sanitizers and runs their tests, then the window tests
 # (and only what they need) with the same sanitizers, offscreen; the engine
@@ -10,6 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup-deps.sh
+
+# Every C++ file as .clang-format writes it.
+scripts/check-format.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
 

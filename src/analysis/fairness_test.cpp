@@ -52,7 +52,8 @@ std::string pValueText(double p) {
   // Rounding must not carry the text across a line a reader compares with.
   for (const double line : {kSignificanceLevel, 0.05}) {
     while ((p < line) != (std::stod(text) < line) && decimals < 9) text = fixedText(p, ++decimals);
-    if ((p < line) != (std::stod(text) < line)) return p < line ? "< " + fixedText(line, 2) : fixedText(line, 2);
+    if ((p < line) != (std::stod(text) < line))
+      return p < line ? "< " + fixedText(line, 2) : fixedText(line, 2);
   }
   return text;
 }

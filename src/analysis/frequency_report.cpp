@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/number_format.h"
-
 #include "analysis/fairness_test.h"
 #include "analysis/gaps_table.h"
+#include "core/number_format.h"
 
 namespace quinova {
 

@@ -2,11 +2,10 @@
 
 #include <cstdio>
 
-#include "core/number_format.h"
-
 #include "analysis/fairness_test.h"
 #include "analysis/frequency_report.h"
 #include "analysis/pattern_test.h"
+#include "core/number_format.h"
 
 namespace quinova {
 

@@ -44,8 +44,9 @@ PatternTest testPattern(const PatternTally& pattern) {
   const auto pooled = pooledCells(pattern);
   result.pooledCells = int(pooled.size());
   if (pooled.size() < 2 || pattern.observations <= 0) {
-    result.sentence = "too few drawings to tell: the cells need at least " + fixedText(kMinimumExpectedCount, 0) +
-                      " expected each, " + countText(pattern.observations) + " observed";
+    result.sentence = "too few drawings to tell: the cells need at least " +
+                      fixedText(kMinimumExpectedCount, 0) + " expected each, " +
+                      countText(pattern.observations) + " observed";
     return result;
   }
   double sum = 0;

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "dialogs/dialog_texts.h"
-#include "dialogs/entry_rules.h"
-#include "digit/check_number.h"
-#include "digit/digit_texts.h"
+#include "rules/dialog_texts.h"
+#include "rules/entry_rules.h"
+#include "rules/straight_number.h"
 
 namespace quinova {
 
@@ -156,9 +155,9 @@ void parseDigitLine(const GameProfile& profile, int lineNumber, std::string_view
     if (answer.kind == CheckAnswerKind::NotNumeric) {
       out.problems.push_back({lineNumber, token, std::string(kNotNumericMessage)});
     } else if (answer.kind != CheckAnswerKind::Valid) {
-      out.problems.push_back({lineNumber, token,
-                              digitTexts(profile).rangeMessage + ", with its leading zeros (" +
-                                  ticketFormatHint(profile) + ")"});
+      out.problems.push_back(
+          {lineNumber, token,
+           straightRangeMessage(profile) + ", with its leading zeros (" + ticketFormatHint(profile) + ")"});
     } else {
       Ticket ticket;
       ticket.line = lineNumber;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "dialogs/entry_rules.h"
+#include "rules/entry_rules.h"
 
 namespace quinova {
 

@@ -6,13 +6,23 @@ namespace quinova {
 
 using namespace std::chrono;
 
-Date makeDate(int y, unsigned m, unsigned d) { return Date{year{y} / month{m} / day{d}}; }
+Date makeDate(int y, unsigned m, unsigned d) {
+  return Date{year{y} / month{m} / day{d}};
+}
 
-int yearOf(Date date) { return int(year_month_day{date}.year()); }
-unsigned monthOf(Date date) { return unsigned(year_month_day{date}.month()); }
-unsigned dayOf(Date date) { return unsigned(year_month_day{date}.day()); }
+int yearOf(Date date) {
+  return int(year_month_day{date}.year());
+}
+unsigned monthOf(Date date) {
+  return unsigned(year_month_day{date}.month());
+}
+unsigned dayOf(Date date) {
+  return unsigned(year_month_day{date}.day());
+}
 
-int weekdayNumber(Date date) { return int(weekday{date}.c_encoding()) + 1; }
+int weekdayNumber(Date date) {
+  return int(weekday{date}.c_encoding()) + 1;
+}
 
 std::string weekdayName(Date date) {
   static constexpr const char* kNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -38,8 +48,8 @@ std::string isoDateText(Date date) {
 
 namespace {
 
-bool readNumber(std::string_view text, std::size_t& pos, std::size_t minDigits,
-                std::size_t maxDigits, int& value) {
+bool readNumber(std::string_view text, std::size_t& pos, std::size_t minDigits, std::size_t maxDigits,
+                int& value) {
   std::size_t digits = 0;
   value = 0;
   while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && digits < maxDigits) {

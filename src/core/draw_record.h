@@ -12,9 +12,9 @@ struct DrawRecord {
   Date gameDate = kZeroDate;
   // Ball1.. in the order entered; hexavix keeps its bonus as the seventh.
   std::array<int, 7> balls{};
-  int zentaraBall = 0;  // zentarix only
-  std::string strNum;   // digit games only
-  std::string instance; // digit games only: "MidDay" or "Evening"
+  int zentaraBall = 0;   // zentarix only
+  std::string strNum;    // digit games only
+  std::string instance;  // digit games only: "MidDay" or "Evening"
 
   // 1-based, as the columns are numbered.
   int ball(int column) const { return balls[static_cast<std::size_t>(column - 1)]; }

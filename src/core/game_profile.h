@@ -18,7 +18,9 @@ enum class ExtraBall { None, SeparateDrum, BonusFromSameDrum };
 
 // Weekday bits: bit (n - 1) for weekday number n, 1 = Sunday .. 7 = Saturday.
 using WeekdaySet = unsigned;
-constexpr WeekdaySet weekdayBit(int weekdayNumber) { return 1u << (weekdayNumber - 1); }
+constexpr WeekdaySet weekdayBit(int weekdayNumber) {
+  return 1u << (weekdayNumber - 1);
+}
 inline constexpr WeekdaySet kEveryDay = 0x7f;
 
 struct GameProfile {
@@ -29,7 +31,7 @@ struct GameProfile {
   int lowNumber;
   int highNumber;
   ExtraBall extraBall;
-  int extraLow;   // range of the extra ball, 0..0 when there is none
+  int extraLow;  // range of the extra ball, 0..0 when there is none
   int extraHigh;
   std::string extraBallColumn;
   std::string extraBallLabel;
@@ -57,7 +59,9 @@ struct GameProfile {
   bool isLotto() const { return family == GameFamily::LottoGame; }
   bool isDigit() const { return family == GameFamily::DigitGame; }
   // Ball columns stored per drawing: hexavix keeps its bonus in Ball7.
-  int storedBallCount() const { return extraBall == ExtraBall::BonusFromSameDrum ? ballCount + 1 : ballCount; }
+  int storedBallCount() const {
+    return extraBall == ExtraBall::BonusFromSameDrum ? ballCount + 1 : ballCount;
+  }
   bool hasSeparateExtraBall() const { return extraBall == ExtraBall::SeparateDrum; }
 };
 

@@ -4,12 +4,15 @@
 
 namespace quinova {
 
-std::string plainDigits(std::int64_t value) { return std::to_string(value); }
+std::string plainDigits(std::int64_t value) {
+  return std::to_string(value);
+}
 
 std::string groupedNumber(std::int64_t value) {
   if (value == 0) return {};
   const bool negative = value < 0;
-  std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   const std::string digits = std::to_string(magnitude);
   std::string out;
   out.reserve(digits.size() + digits.size() / 3 + 1);

@@ -17,8 +17,7 @@ std::uint64_t splitMix(std::uint64_t& x) {
 }  // namespace
 
 std::uint64_t RandomSource::clockSeed() {
-  return static_cast<std::uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 void RandomSource::reseed(std::uint64_t seed) {
@@ -26,8 +25,8 @@ void RandomSource::reseed(std::uint64_t seed) {
 }
 
 void RandomSource::jump() {
-  static const std::uint64_t kJump[] = {0x180ec6d33cfd0abaULL, 0xd5a61266f0c9392cULL,
-                                        0xa9582618e03fc9aaULL, 0x39abdc4529b1661cULL};
+  static const std::uint64_t kJump[] = {0x180ec6d33cfd0abaULL, 0xd5a61266f0c9392cULL, 0xa9582618e03fc9aaULL,
+                                        0x39abdc4529b1661cULL};
   std::uint64_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
   for (std::uint64_t word : kJump) {
     for (int b = 0; b < 64; ++b) {

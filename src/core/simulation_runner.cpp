@@ -1,9 +1,8 @@
 #include "core/simulation_runner.h"
 
-#include <system_error>
-
 #include <algorithm>
 #include <cstddef>
+#include <system_error>
 
 namespace quinova {
 

@@ -19,8 +19,9 @@ void drawLotto(const GameProfile& profile, RandomSource& random, DrawRecord& rec
     record.setBall(c, v);
   }
   if (profile.hasSeparateExtraBall())
-    record.zentaraBall = profile.extraLow +
-                         static_cast<int>(random.below(static_cast<std::uint32_t>(profile.extraHigh - profile.extraLow + 1)));
+    record.zentaraBall =
+        profile.extraLow +
+        static_cast<int>(random.below(static_cast<std::uint32_t>(profile.extraHigh - profile.extraLow + 1)));
 }
 
 void drawDigits(const GameProfile& profile, RandomSource& random, DrawRecord& record) {

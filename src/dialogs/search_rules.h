@@ -10,8 +10,8 @@
 #include "core/draw_record.h"
 #include "core/game_profile.h"
 #include "core/store_status.h"
-#include "dialogs/dialog_texts.h"
-#include "dialogs/entry_rules.h"
+#include "rules/dialog_texts.h"
+#include "rules/entry_rules.h"
 
 namespace quinova {
 

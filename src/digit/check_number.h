@@ -1,7 +1,7 @@
 #pragma once
-// Check # and the straight number behind a list row: the answer rules, the
-// asked-number view, and what a double click on a row asks the details
-// window for.
+// Check # and the straight number behind a list row: the asked-number view,
+// and what a double click on a row asks the details window for. What a typed
+// answer may be is the rulebook's (rules/straight_number.h).
 
 #include <string>
 #include <string_view>
@@ -11,30 +11,11 @@
 #include "core/game_profile.h"
 #include "digit/digit_statistics.h"
 #include "digit/digit_views.h"
+#include "rules/straight_number.h"
 
 namespace quinova {
 
 inline constexpr std::string_view kCheckTitle = "Check to see if Number has won";
-inline constexpr std::string_view kNotNumericMessage = "Only valid numbers can be checked!";
-
-enum class CheckAnswerKind {
-  Empty,       // nothing typed, or cancelled: leave quietly
-  NotNumeric,  // "Only valid numbers can be checked!", ask again
-  OutOfRange,  // the range message, ask again
-  Valid,
-};
-
-struct CheckAnswer {
-  CheckAnswerKind kind = CheckAnswerKind::Empty;
-  std::string digits;  // the straight number as checked, ballCount digits
-  int number = 0;
-};
-
-// A numeric answer is an optional sign and ASCII digits, with blanks around
-// them; anything else (decimals, exponents, separators, letters) is not a
-// number. A number is in range when it has exactly the game's digit count
-// (leading zeros needed: 0070, not 70) and no minus sign.
-CheckAnswer ParseCheckAnswer(const GameProfile& profile, std::string_view answer);
 
 // "Never" on or before 1/1/1996 (a number never drawn included), else the date.
 std::string checkDateText(Date lastDrawn);

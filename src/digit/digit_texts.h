@@ -38,7 +38,6 @@ struct DigitTexts {
 
   // Check #.
   std::string checkPrompt;
-  std::string rangeMessage;
   int askedGap1;
   int askedGap2;
   // The details: where a list row keeps its straight number (0-based) and

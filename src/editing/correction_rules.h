@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/game_profile.h"
-#include "dialogs/entry_rules.h"
+#include "rules/entry_rules.h"
 
 namespace quinova {
 

@@ -1,7 +1,7 @@
 #include "editing/edit_texts.h"
 
 #include "core/number_format.h"
-#include "dialogs/entry_rules.h"
+#include "rules/entry_rules.h"
 
 namespace quinova {
 

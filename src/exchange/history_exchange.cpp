@@ -10,10 +10,7 @@ namespace quinova {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 StoreStatus planImport(const HistoryStore& store, const fs::path& file, const ImportLayout& layout,
                        Date today, ImportPlan& plan, const ImportPlan::Progress& progress) {

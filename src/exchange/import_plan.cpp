@@ -4,9 +4,9 @@
 #include <map>
 
 #include "core/path_text.h"
-#include "dialogs/entry_rules.h"
 #include "exchange/csv_reader.h"
 #include "exchange/row_reading.h"
+#include "rules/entry_rules.h"
 
 namespace quinova {
 

@@ -1,6 +1,6 @@
 #include "exchange/row_reading.h"
 
-#include "dialogs/entry_rules.h"
+#include "rules/entry_rules.h"
 
 namespace quinova {
 

@@ -35,6 +35,7 @@ struct RowCells {
   std::string drawing;
   std::string numbers;
 };
-RowCells rowCells(const GameProfile& profile, const ImportLayout& layout, const std::vector<std::string>& fields);
+RowCells rowCells(const GameProfile& profile, const ImportLayout& layout,
+                  const std::vector<std::string>& fields);
 
 }  // namespace quinova

@@ -42,7 +42,7 @@ struct LottoStatistics {
   std::vector<NumberTally> extraTally;   // 1..52, zentarix only (else empty)
   std::vector<NumberCount> mainRanking;  // 1..N ascending by timesDrawn: entry N is the most drawn
   std::vector<NumberCount> extraRanking;
-  std::vector<NumberStat> mainOverdue;   // 1..N ascending by lastDrawn: entry 1 is drawn longest ago
+  std::vector<NumberStat> mainOverdue;  // 1..N ascending by lastDrawn: entry 1 is drawn longest ago
   std::vector<NumberStat> extraOverdue;
   Date firstGameDate = kZeroDate;
   Date lastGameDate = kZeroDate;

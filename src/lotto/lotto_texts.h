@@ -27,8 +27,8 @@ struct LottoSummarySection {
 // The main pool of a Super Pick: top/overdue pairs, then entries of the
 // middle ranks, each with a partner.
 struct SuperPickLayout {
-  int pairs;       // top/overdue pairs of the first block
-  int middleLow;   // middle ranks a..b of the second block
+  int pairs;      // top/overdue pairs of the first block
+  int middleLow;  // middle ranks a..b of the second block
   int middleHigh;
   int secondPairs;
   PoolSource partner;  // the partner of each middle entry

@@ -1,6 +1,5 @@
 #include "lotto/quick_pick.h"
 
-
 #include <algorithm>
 
 #include "core/number_format.h"

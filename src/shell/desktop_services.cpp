@@ -1,7 +1,7 @@
+#include <QAudioDevice>
 #include <QDesktopServices>
 #include <QDir>
 #include <QInputDialog>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPointer>
@@ -38,11 +38,16 @@ class MessageBoxPrompts final : public Prompts {
  private:
   static QMessageBox::Icon toIcon(PromptIcon icon) {
     switch (icon) {
-      case PromptIcon::Information: return QMessageBox::Information;
-      case PromptIcon::Exclamation: return QMessageBox::Warning;
-      case PromptIcon::Critical: return QMessageBox::Critical;
-      case PromptIcon::Question: return QMessageBox::Question;
-      case PromptIcon::None: break;
+      case PromptIcon::Information:
+        return QMessageBox::Information;
+      case PromptIcon::Exclamation:
+        return QMessageBox::Warning;
+      case PromptIcon::Critical:
+        return QMessageBox::Critical;
+      case PromptIcon::Question:
+        return QMessageBox::Question;
+      case PromptIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
   }
@@ -83,8 +88,10 @@ class EffectSoundPlayer final : public SoundPlayer {
       if (!effect->isPlaying()) finish();
     });
     QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, finish] {
-      if (effect->status() == QSoundEffect::Error) finish();
-      else if (effect->status() == QSoundEffect::Ready) effect->play();
+      if (effect->status() == QSoundEffect::Error)
+        finish();
+      else if (effect->status() == QSoundEffect::Ready)
+        effect->play();
     });
     QTimer::singleShot(2000, effect, finish);
     if (effect->status() == QSoundEffect::Ready) effect->play();

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/date.h"
-#include "store/history_store.h"
 #include "shell/services.h"
+#include "store/history_store.h"
 
 class QWidget;
 

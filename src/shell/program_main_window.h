@@ -25,7 +25,7 @@
 #include "core/drawing_cursor.h"
 #include "core/game_profile.h"
 #include "core/simulation_controller.h"
-#include "dialogs/widgets/dialog_host.h"
+#include "shell/dialog_host.h"
 #include "shell/services.h"
 #include "shell/simulator_controls.h"
 

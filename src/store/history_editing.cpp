@@ -5,8 +5,8 @@
 #include <system_error>
 #include <tuple>
 
-#include "store/private/store_access.h"
 #include "core/path_text.h"
+#include "store/private/store_access.h"
 
 namespace quinova {
 

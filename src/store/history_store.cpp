@@ -12,9 +12,9 @@
 #include <cstring>
 #include <system_error>
 
+#include "core/path_text.h"
 #include "store/private/fault_points.h"
 #include "store/private/store_access.h"
-#include "core/path_text.h"
 
 namespace quinova {
 
@@ -197,7 +197,6 @@ Outcome checkHistory(const HistoryStore& store, SqliteDatabase& db, std::string_
   }
   return Outcome::success();
 }
-
 
 Result<std::optional<DrawRecord>> firstRow(const HistoryStore& store, const SqliteDatabase& db,
                                            std::string_view where, Date date, std::string_view instance) {

@@ -53,8 +53,8 @@ Result<bool> store_detail::inventedIn(const HistoryStore& store, const SqliteDat
   if (!markedSynthetic(db)) return false;
   // A sample from before the drawings were recorded: all of it is invented.
   if (!has(db, kTableExists)) return true;
-  SqliteStatement stmt =
-      db.prepare("SELECT EXISTS (SELECT 1 FROM GameData g WHERE " + inventedMatch(store.profile(), "g") + ")");
+  SqliteStatement stmt = db.prepare("SELECT EXISTS (SELECT 1 FROM GameData g WHERE " +
+                                    inventedMatch(store.profile(), "g") + ")");
   if (!stmt.valid()) return errorFor(store, stmt.prepareCode(), db, "read");
   const int rc = stmt.step();
   if (rc != SQLITE_ROW) return errorFor(store, rc, db, "read");
@@ -63,8 +63,9 @@ Result<bool> store_detail::inventedIn(const HistoryStore& store, const SqliteDat
 
 Outcome store_detail::recordInventedDrawings(const HistoryStore& store, SqliteDatabase& db) {
   if (!markedSynthetic(db) || has(db, kTableExists)) return Outcome::success();
-  const int rc = db.exec("CREATE TABLE InventedDrawing AS SELECT " + DrawingRows(store.profile()).columnList() +
-                         " FROM GameData; CREATE INDEX InventedByDate ON InventedDrawing (GameDate);");
+  const int rc =
+      db.exec("CREATE TABLE InventedDrawing AS SELECT " + DrawingRows(store.profile()).columnList() +
+              " FROM GameData; CREATE INDEX InventedByDate ON InventedDrawing (GameDate);");
   if (rc != SQLITE_OK) return errorFor(store, rc, db, "written");
   return Outcome::success();
 }

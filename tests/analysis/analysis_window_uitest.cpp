@@ -536,7 +536,8 @@ class AnalysisWindowTest : public QObject {
     // Back on the first page the buttons act on the frequencies again.
     child<QTabWidget>(w, "tabAnalysisPages")->setCurrentIndex(0);
     child<QPushButton>(w, "cmdPrintAnalysis")->click();
-    QCOMPARE(program.printer->printed.back().documentName, std::string("VR Pentara Frequency and Fairness (SYNTHETIC sample)"));
+    QCOMPARE(program.printer->printed.back().documentName,
+             std::string("VR Pentara Frequency and Fairness (SYNTHETIC sample)"));
   }
 
   void missingHistoryIsToldNotOpened() {

@@ -6,10 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "analysis/ticket_parse.h"
 #include "analysis/ticket_tiers.h"
@@ -275,26 +274,27 @@ TEST_P(PrizeOrder, BestMatchIsTheBestPrizeTier) {
   EXPECT_EQ(top, c.topTexts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zentarix, PrizeOrder,
-    ::testing::Values(
-        // The reported ticket: two numbers (no prize) drawn after a 1 + ZB hit.
-        PrizeOrderCase{"OnePlusZbBeatsTwoNumbers",
-                       "5 7 9 11 13 ZB 2",
-                       {"5 20 30 40 50 ZB 2", "5 7 30 40 50 ZB 9"},
-                       "1 + ZB",
-                       {"1 + ZB", "2 numbers"}},
-        PrizeOrderCase{"ZbOnlyBeatsOneNumber",
-                       "5 7 9 11 13 ZB 2",
-                       {"20 30 40 41 42 ZB 2", "5 30 40 41 42 ZB 9"},
-                       "ZB only",
-                       {"ZB only", "1 number"}},
-        PrizeOrderCase{"HigherTierStillFirst",
-                       "5 7 9 11 13 ZB 2",
-                       {"5 7 9 40 50 ZB 9", "5 20 30 40 50 ZB 2", "5 7 30 40 50 ZB 9"},
-                       "3 numbers",
-                       {"3 numbers", "1 + ZB", "2 numbers"}}),
-    [](const ::testing::TestParamInfo<PrizeOrderCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Zentarix, PrizeOrder,
+                         ::testing::Values(
+                             // The reported ticket: two numbers (no prize) drawn after a 1 + ZB hit.
+                             PrizeOrderCase{"OnePlusZbBeatsTwoNumbers",
+                                            "5 7 9 11 13 ZB 2",
+                                            {"5 20 30 40 50 ZB 2", "5 7 30 40 50 ZB 9"},
+                                            "1 + ZB",
+                                            {"1 + ZB", "2 numbers"}},
+                             PrizeOrderCase{"ZbOnlyBeatsOneNumber",
+                                            "5 7 9 11 13 ZB 2",
+                                            {"20 30 40 41 42 ZB 2", "5 30 40 41 42 ZB 9"},
+                                            "ZB only",
+                                            {"ZB only", "1 number"}},
+                             PrizeOrderCase{"HigherTierStillFirst",
+                                            "5 7 9 11 13 ZB 2",
+                                            {"5 7 9 40 50 ZB 9", "5 20 30 40 50 ZB 2", "5 7 30 40 50 ZB 9"},
+                                            "3 numbers",
+                                            {"3 numbers", "1 + ZB", "2 numbers"}}),
+                         [](const ::testing::TestParamInfo<PrizeOrderCase>& info) {
+                           return info.param.name;
+                         });
 
 class FastScoring : public ::testing::TestWithParam<GameId> {};
 
@@ -328,7 +328,8 @@ TEST_P(FastScoring, AgreesWithAPlainCountOverALongHistory) {
     for (const DrawRecord& r : history.rows()) {
       const int s = plainScore(profile, tickets[t], r);
       for (int tier : tiersOf[static_cast<std::size_t>(s)]) ++counts[static_cast<std::size_t>(tier)];
-      if (best < 0 || key(s) > key(best) || (s == best && r.gameDate >= bestDate)) best = s, bestDate = r.gameDate;
+      if (best < 0 || key(s) > key(best) || (s == best && r.gameDate >= bestDate))
+        best = s, bestDate = r.gameDate;
     }
     EXPECT_EQ(report.results[t].tierCounts, counts) << tickets[t].text;
     EXPECT_EQ(report.results[t].best->score, best) << tickets[t].text;

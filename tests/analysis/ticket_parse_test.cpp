@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/dialog_texts.h"
+#include "rules/dialog_texts.h"
 
 namespace quinova {
 namespace {

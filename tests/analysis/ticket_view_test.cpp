@@ -47,9 +47,10 @@ TEST(TicketView, OneRowPerTicketWithCountBesideChanceAndTheBestDrawing) {
   ASSERT_EQ(top.size(), 1u);
   EXPECT_EQ(top[0].drawing, "1-2-3-4-35");
   EXPECT_EQ(top[0].match, "4 numbers");
-  EXPECT_EQ(ticketSummaryText(report),
-            "1 ticket checked against 1,000 drawings from 1/2/2020 to 9/30/2022. Best matches rank by prize tier, "
-            "best tier first.");
+  EXPECT_EQ(
+      ticketSummaryText(report),
+      "1 ticket checked against 1,000 drawings from 1/2/2020 to 9/30/2022. Best matches rank by prize tier, "
+      "best tier first.");
   EXPECT_EQ(ticketProblemsText({{3, "1 2", "too few"}}), "1 ticket was not checked:\nLine 3 (1 2): too few");
   EXPECT_EQ(ticketProblemsText({}), "");
 }

@@ -17,11 +17,11 @@
 
 #include "apps/common/feature_menus.h"
 #include "apps/common/run_app.h"
-#include "browse/widgets/browse_drawings_window.h"
 #include "core/synthetic_history.h"
 #include "dialogs/widgets/enter_results_dialog.h"
 #include "dialogs/widgets/search_results_dialog.h"
 #include "digit/widgets/digit_main_window.h"
+#include "editing/widgets/browse_drawings_window.h"
 #include "shell/about_window.h"
 #include "shell/program_main_window.h"
 #include "store/sample_history_file.h"

@@ -16,9 +16,9 @@
 
 #include "apps/common/run_app.h"
 #include "core/synthetic_history.h"
-#include "store/sample_history_file.h"
 #include "lotto/widgets/lotto_main_window.h"
 #include "shell/window_support.h"
+#include "store/sample_history_file.h"
 #include "support/temp_folder.h"
 #include "uisupport/fake_services.h"
 

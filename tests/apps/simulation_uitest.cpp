@@ -913,7 +913,8 @@ class SimulationTest : public QObject {
     QVERIFY(h.waitForCount(1000));
     QVERIFY(h.stopAndWait());
     w.list1()->viewport()->removeEventFilter(&watcher);
-    QCOMPARE(painted, (QStringList{QStringLiteral(" "), QStringLiteral(" Sorting results - please wait....")}));
+    QCOMPARE(painted,
+             (QStringList{QStringLiteral(" "), QStringLiteral(" Sorting results - please wait....")}));
   }
 
   // ternavix's Escape presses Stop.

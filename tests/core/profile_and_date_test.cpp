@@ -8,7 +8,9 @@ namespace quinova {
 namespace {
 
 // 2024-06-02 was a Sunday: adding n days gives weekday number n + 1.
-Date weekdayDate(int weekdayNumber) { return makeDate(2024, 6, 2) + std::chrono::days{weekdayNumber - 1}; }
+Date weekdayDate(int weekdayNumber) {
+  return makeDate(2024, 6, 2) + std::chrono::days{weekdayNumber - 1};
+}
 
 TEST(GameProfile, DrawingDaysPerGame) {
   struct Case {

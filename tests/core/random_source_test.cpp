@@ -1,9 +1,9 @@
+#include "core/random_source.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <set>
-
-#include "core/random_source.h"
 
 namespace quinova {
 namespace {

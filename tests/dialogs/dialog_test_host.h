@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "store/history_store.h"
-#include "dialogs/widgets/dialog_host.h"
 #include "dialogs/widgets/dialog_parts.h"
+#include "dialogs/widgets/dialog_windows.h"
+#include "store/history_store.h"
 #include "support/temp_folder.h"
 #include "uisupport/fake_services.h"
 

@@ -1,7 +1,6 @@
 // frmEnterResults in all five programs, offscreen, through the prompt seam
 // with a fixed clock (today is Friday 6/14/2024).
 
-
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
@@ -11,11 +10,11 @@
 #include <fstream>
 
 #include "dialog_test_host.h"
-#include "dialogs/entry_rules.h"
-#include "store/foreign_connection.h"
 #include "dialogs/widgets/dialog_parts.h"
 #include "dialogs/widgets/enter_results_dialog.h"
+#include "rules/entry_rules.h"
 #include "shell/home_page_picture.h"
+#include "store/foreign_connection.h"
 
 namespace quinova::testing {
 namespace {

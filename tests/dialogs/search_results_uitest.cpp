@@ -87,8 +87,7 @@ class SearchResultsTest : public QObject {
       QVERIFY(d->box(i)->isReadOnly());
       const QString labelName = dialogDesign(w.profile.id).searchBoxLabelNames[i];
       if (!labelName.isEmpty())
-        QCOMPARE(d->findChild<QLabel*>(labelName)->text(),
-                 qs(texts.boxLabels[static_cast<std::size_t>(i)]));
+        QCOMPARE(d->findChild<QLabel*>(labelName)->text(), qs(texts.boxLabels[static_cast<std::size_t>(i)]));
     }
     QVERIFY(!d->searchButton()->isEnabled());
     QCOMPARE(d->searchButton()->text(), QStringLiteral("Get Drawing"));
@@ -181,8 +180,7 @@ class SearchResultsTest : public QObject {
     w.getDrawing();
     QVERIFY(w.host.prompts().shown.empty());
     QCOMPARE(w.dialog->headerLabel()->text(), qs(foundHeader(p, stored.gameDate)));
-    QVERIFY(w.dialog->headerLabel()->text().endsWith(QStringLiteral(":  ") +
-                                                     qs(dateText(stored.gameDate))));
+    QVERIFY(w.dialog->headerLabel()->text().endsWith(QStringLiteral(":  ") + qs(dateText(stored.gameDate))));
     QCOMPARE(w.boxTexts(), expectedBoxes(p, stored));
     QVERIFY(!w.dialog->searchButton()->isEnabled());
     QCOMPARE(w.dialog->drawingShown(), p.isDigit());
@@ -246,9 +244,9 @@ class SearchResultsTest : public QObject {
     w.clickDate(kTuesday - std::chrono::days{1});
     w.clickOption(w.dialog->middayOption());
     w.getDrawing();
-    QCOMPARE(w.host.prompts().texts(),
-             QStringList{qs(
-                 noDrawingMessage(p, kTuesday - std::chrono::days{1}, InstanceChoice::MidDay).text)});
+    QCOMPARE(
+        w.host.prompts().texts(),
+        QStringList{qs(noDrawingMessage(p, kTuesday - std::chrono::days{1}, InstanceChoice::MidDay).text)});
     QCOMPARE(w.boxTexts(), expectedBoxes(p, rows[1]));
   }
 

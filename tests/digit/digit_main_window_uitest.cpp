@@ -15,8 +15,6 @@
 #include <fstream>
 #include <memory>
 
-#include "store/history_store.h"
-#include "store/foreign_connection.h"
 #include "digit/check_number.h"
 #include "digit/digit_views.h"
 #include "digit/widgets/digit_list_box.h"
@@ -24,6 +22,8 @@
 #include "digit/widgets/view_details.h"
 #include "digit_window_harness.h"
 #include "shell/window_closing.h"
+#include "store/foreign_connection.h"
+#include "store/history_store.h"
 
 using namespace quinova;
 using quinova::testing::addDigitPrograms;
@@ -668,7 +668,8 @@ class DigitMainWindowTest : public QObject {
     h.fakes.prompts->clear();
     {
       // Another program holds the file while History reads it again.
-      ForeignConnection other(h.folder.path() / h.profile.databaseFile, ForeignConnection::Mode::ReadWrite, 0);
+      ForeignConnection other(h.folder.path() / h.profile.databaseFile, ForeignConnection::Mode::ReadWrite,
+                              0);
       QVERIFY(other.exec("BEGIN EXCLUSIVE"));
       h.button("History")->click();
     }
@@ -702,11 +703,12 @@ class DigitMainWindowTest : public QObject {
     Harness h(GameId::Ternavix, false);
     {
       ForeignConnection db(h.folder.path() / h.profile.databaseFile, ForeignConnection::Mode::Create);
-      QVERIFY(db.exec("CREATE TABLE GameData (GameDate TEXT, StrNum TEXT, Instance TEXT, Ball1 INTEGER, "
-                       "Ball2 INTEGER, Ball3 INTEGER);"
-                       "INSERT INTO GameData VALUES ('2004-06-01', '123', 'MidDay', 1, 2, 3);"
-                       "INSERT INTO GameData VALUES ('2004-06-02', '1A3', 'MidDay', 1, 12, 3);"
-                       "INSERT INTO GameData VALUES ('2004-06-03', '777', 'Evening', 7, 7, 7);"));
+      QVERIFY(
+          db.exec("CREATE TABLE GameData (GameDate TEXT, StrNum TEXT, Instance TEXT, Ball1 INTEGER, "
+                  "Ball2 INTEGER, Ball3 INTEGER);"
+                  "INSERT INTO GameData VALUES ('2004-06-01', '123', 'MidDay', 1, 2, 3);"
+                  "INSERT INTO GameData VALUES ('2004-06-02', '1A3', 'MidDay', 1, 12, 3);"
+                  "INSERT INTO GameData VALUES ('2004-06-03', '777', 'Evening', 7, 7, 7);"));
     }
     DigitMainWindow& w = h.create();
     QVERIFY(h.fakes.prompts->shown.empty());

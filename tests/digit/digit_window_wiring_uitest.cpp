@@ -12,8 +12,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "dialogs/widgets/dialog_host.h"
 #include "dialogs/widgets/dialog_parts.h"
+#include "dialogs/widgets/dialog_windows.h"
 #include "dialogs/widgets/enter_results_dialog.h"
 #include "dialogs/widgets/search_results_dialog.h"
 #include "digit/top_straights_report.h"

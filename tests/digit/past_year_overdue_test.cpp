@@ -70,8 +70,9 @@ TEST(PastYearView, AnEmptyPastYearSaysWhy) {
   // The designed view stays; the reason goes beside it.
   EXPECT_EQ(pastYearView(tetra(), s.pastYearList).games, std::optional<std::string>("Total Games: 0"));
   EXPECT_EQ(pastYearEmptyReason(s, s.pastYearList.size()), "Total Games: 0 (last drawing 3/2/2020)");
-  EXPECT_EQ(pastYearEmptyExplanation(s, s.pastYearList.size()),
-            "No drawing since " + dateText(kToday - std::chrono::days{365}) + ": the history ends on 3/2/2020.");
+  EXPECT_EQ(
+      pastYearEmptyExplanation(s, s.pastYearList.size()),
+      "No drawing since " + dateText(kToday - std::chrono::days{365}) + ": the history ends on 3/2/2020.");
 
   VectorCursor none;
   DigitStatistics empty = emptyDigitStatistics(tetra());

@@ -162,7 +162,8 @@ TEST(HistoryTool, ALockedHistoryExitsTwoInEverySubcommand) {
   testing::writeHistory(p, source.path(), {testing::digitRow(makeDate(2024, 3, 2), {1, 2, 3}, true)});
   const fs::path csv = source.path() / "new.csv";
   ASSERT_EQ(tool("export ternavix " + quote(csv) + " --folder " + quote(source.path())).exitCode, 0);
-  ForeignConnection other(HistoryStore(p, folder.path()).databasePath(), ForeignConnection::Mode::ReadWrite, 0);
+  ForeignConnection other(HistoryStore(p, folder.path()).databasePath(), ForeignConnection::Mode::ReadWrite,
+                          0);
   ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
   const std::string in = " --folder " + quote(folder.path());
   for (const std::string& arguments :
@@ -171,7 +172,7 @@ TEST(HistoryTool, ALockedHistoryExitsTwoInEverySubcommand) {
     const ToolRun run = tool(arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments << "\n" << run.output;
     EXPECT_NE(run.output.find("in use by another program"), std::string::npos) << arguments << "\n"
-                                                                              << run.output;
+                                                                               << run.output;
   }
   other.exec("ROLLBACK");
   other.close();

@@ -130,9 +130,9 @@ const std::vector<LayoutCase>& cases() {
        0,
        0,
        0,
-       {"5 drawings would be added.",
-        "1 row refused:",
-        "  1 row: midday drawing: there is no midday drawing on Sunday \xE2\x80\x94 line 4 (only this drawing; "
+       {"5 drawings would be added.", "1 row refused:",
+        "  1 row: midday drawing: there is no midday drawing on Sunday \xE2\x80\x94 line 4 (only this "
+        "drawing; "
         "the other drawing of each of these rows was read and counted above)"},
        {"2024-01-05,Midday,123", "2024-01-05,Evening,456", "2024-01-06,Evening,789", "2024-01-07,Evening,222",
         "2024-01-08,Midday,005"}},
@@ -148,7 +148,8 @@ const std::vector<LayoutCase>& cases() {
        0,
        {"3 drawings would be added.", "2 rows hold a date but no numbers: no drawing was read from them.",
         "1 row refused:",
-        "  1 row: midday drawing: there is no midday drawing on Sunday \xE2\x80\x94 line 4 (only this drawing; "
+        "  1 row: midday drawing: there is no midday drawing on Sunday \xE2\x80\x94 line 4 (only this "
+        "drawing; "
         "the other drawing of each of these rows was read and counted above)"},
        {"2024-01-05,Midday,123", "2024-01-05,Evening,456", "2024-01-07,Evening,222"}},
       {"SideBySideTheThreeDigitGame",
@@ -282,7 +283,8 @@ TEST(ImportReportText, ARefusedMiddayRowSaysItsEveningDrawingWasRead) {
       planImport(store, file, detectLayout(profile, readFirstRecords(file, 61, error)), fixtureToday(), plan)
           .ok());
   const std::string text = reportText(plan.report(), false);
-  EXPECT_NE(text.find("  line 4: 01/07/2024,111,222  (its evening drawing was read)\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  line 4: 01/07/2024,111,222  (its evening drawing was read)\n"), std::string::npos)
+      << text;
 }
 
 TEST(ImportReportText, LineRangesAreJoinedAndLongListsShortened) {

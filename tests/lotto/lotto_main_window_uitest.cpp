@@ -18,10 +18,10 @@
 
 #include "core/number_format.h"
 #include "lotto/lotto_texts.h"
-#include "store/history_store.h"
-#include "store/foreign_connection.h"
 #include "lotto_window_harness.h"
 #include "shell/window_closing.h"
+#include "store/foreign_connection.h"
+#include "store/history_store.h"
 
 using namespace quinova;
 using quinova::testing::addLottoPrograms;
@@ -494,7 +494,8 @@ class LottoMainWindowTest : public QObject {
     const double cap = 2'100'000'000.0;
     const auto count = [&](double share) {
       const auto n = static_cast<std::int32_t>(cap * share * 1.1);
-      return QString::fromStdString(lottoTexts(h.profile).plainRankingCounts ? plainDigits(n) : groupedNumber(n));
+      return QString::fromStdString(lottoTexts(h.profile).plainRankingCounts ? plainDigits(n)
+                                                                             : groupedNumber(n));
     };
     const QString mainCount = count(double(h.profile.ballCount) / h.profile.highNumber);
     const QString extraCount = count(1.0 / 52);
@@ -503,7 +504,8 @@ class LottoMainWindowTest : public QObject {
       if (!list) continue;
       std::vector<QStringList> rows;
       for (int n = 1; n <= 52; ++n)
-        rows.push_back({QString::number(n), list == w.list1() ? mainCount : extraCount, QStringLiteral("12/31/2026")});
+        rows.push_back(
+            {QString::number(n), list == w.list1() ? mainCount : extraCount, QStringLiteral("12/31/2026")});
       list->setRows(rows);
       list->fitColumns(list == w.list1() ? w.designWidths1() : w.designWidths2());
       fits(list, "simulated", true);
@@ -643,11 +645,12 @@ class LottoMainWindowTest : public QObject {
     // drawing with a number outside 1..52.
     {
       ForeignConnection db(h.folder.path() / h.profile.databaseFile, ForeignConnection::Mode::Create);
-      QVERIFY(db.exec("CREATE TABLE GameData (GameDate TEXT, Ball1 INTEGER, Ball2 INTEGER, Ball3 INTEGER, "
-                       "Ball4 INTEGER, Ball5 INTEGER, ZentaraBall INTEGER);"
-                       "INSERT INTO GameData VALUES ('2004-06-01', 1, 2, 3, 4, 5, 6);"
-                       "INSERT INTO GameData VALUES ('2004-06-04', 1, 2, 3, 4, 60, 6);"
-                       "INSERT INTO GameData VALUES ('2004-06-08', 7, 8, 9, 10, 11, 12);"));
+      QVERIFY(
+          db.exec("CREATE TABLE GameData (GameDate TEXT, Ball1 INTEGER, Ball2 INTEGER, Ball3 INTEGER, "
+                  "Ball4 INTEGER, Ball5 INTEGER, ZentaraBall INTEGER);"
+                  "INSERT INTO GameData VALUES ('2004-06-01', 1, 2, 3, 4, 5, 6);"
+                  "INSERT INTO GameData VALUES ('2004-06-04', 1, 2, 3, 4, 60, 6);"
+                  "INSERT INTO GameData VALUES ('2004-06-08', 7, 8, 9, 10, 11, 12);"));
     }
     LottoMainWindow& w = h.create();
     QVERIFY(h.fakes.prompts->shown.empty());

@@ -13,14 +13,15 @@
 #include <QtTest>
 
 #include "dialogs/widgets/dialog_parts.h"
+#include "dialogs/widgets/dialog_windows.h"
 #include "dialogs/widgets/enter_results_dialog.h"
 #include "dialogs/widgets/search_results_dialog.h"
 #include "lotto/summary_report.h"
+#include "lotto/widgets/lotto_report_actions.h"
 #include "lotto_window_harness.h"
 #include "shell/about_window.h"
 #include "shell/home_page_picture.h"
 #include "shell/launches.h"
-#include "lotto/widgets/lotto_report_actions.h"
 #include "shell/suite_settings.h"
 #include "shell/window_closing.h"
 #include "uisupport/fake_report_printer.h"
@@ -158,7 +159,8 @@ class LottoWindowWiringTest : public QObject {
     std::vector<std::string> expected = reportText(WinningSummaryReport(h.profile, w.model().stats()));
     // The harness's history is the synthetic sample: the printout says so first.
     if (w.showsSyntheticMark())
-      expected.insert(expected.begin(), {"SYNTHETIC sample history: invented drawings, not real results", ""});
+      expected.insert(expected.begin(),
+                      {"SYNTHETIC sample history: invented drawings, not real results", ""});
 
     // No prints nothing.
     h.fakes.prompts->answers = {false};

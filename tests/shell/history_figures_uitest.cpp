@@ -104,7 +104,8 @@ class HistoryFiguresTest : public QObject {
     QCOMPARE(h.labelText(QStringLiteral("Label7")), QStringLiteral("See Past Year Info Below"));
     const QString games = h.labelText(QStringLiteral("Games"));
     QCOMPARE(games, QStringLiteral("Total Games: 0 (last drawing 3/2/2020)"));
-    QVERIFY(h.label(QStringLiteral("Games"))->toolTip().contains(QStringLiteral("the history ends on 3/2/2020")));
+    QVERIFY(
+        h.label(QStringLiteral("Games"))->toolTip().contains(QStringLiteral("the history ends on 3/2/2020")));
     saveShot(&w, "tetravix-empty-past-year");
   }
 

@@ -18,7 +18,7 @@
 #include <random>
 #include <thread>
 
-#include "dialogs/entry_rules.h"
+#include "rules/entry_rules.h"
 #include "store/foreign_connection.h"
 #include "store/history_store.h"
 #include "support/temp_folder.h"

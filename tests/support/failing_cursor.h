@@ -31,7 +31,8 @@ class FailingCursor final : public DrawingCursor {
  private:
   void check() {
     if (position_ >= failAfter_)
-      status_ = StoreStatus::failure(StoreErrorKind::Locked, "The history file is in use by another program.");
+      status_ =
+          StoreStatus::failure(StoreErrorKind::Locked, "The history file is in use by another program.");
   }
   std::vector<DrawRecord> rows_;
   std::size_t failAfter_;

@@ -1,9 +1,10 @@
 #include "support/temp_folder.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "store/history_store.h"
 
@@ -14,9 +15,8 @@ namespace fs = std::filesystem;
 TempFolder::TempFolder() {
   static std::atomic<int> counter{0};
   const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  path_ = fs::temp_directory_path() /
-          ("quinova-test-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
-           std::to_string(counter++));
+  path_ = fs::temp_directory_path() / ("quinova-test-" + std::to_string(::getpid()) + "-" +
+                                       std::to_string(stamp) + "-" + std::to_string(counter++));
   fs::create_directories(path_);
 }
 

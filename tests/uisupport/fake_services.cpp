@@ -56,6 +56,8 @@ FakeServices::FakeServices(std::uint64_t seed) : services(std::make_unique<Servi
   services->random.reseed(seed);
 }
 
-std::unique_ptr<Services> FakeServices::take() { return std::move(services); }
+std::unique_ptr<Services> FakeServices::take() {
+  return std::move(services);
+}
 
 }  // namespace quinova::testing

@@ -35,7 +35,10 @@ class FakePrompts final : public Prompts {
   QStringList inputPrompts;
 
   QStringList texts() const;
-  void clear() { shown.clear(); inputPrompts.clear(); }
+  void clear() {
+    shown.clear();
+    inputPrompts.clear();
+  }
 };
 
 class FakeClock final : public Clock {

@@ -11,18 +11,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImage>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -57,8 +57,8 @@ QString defaultSaveFile(QWidget* parent, const QString& caption, const QString& 
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(const GameProfile& profile, DrawingCursor& history,
-                               std::filesystem::path historyFolder, Prompts& prompts, std::function<PrintOutcome(QWidget*, const Report&)> print,
-                               QWidget* parent)
+                               std::filesystem::path historyFolder, Prompts& prompts,
+                               std::function<PrintOutcome(QWidget*, const Report&)> print, QWidget* parent)
     : QWidget(parent, Qt::Window),
       chooseSaveFile(defaultSaveFile),
       profile_(profile),

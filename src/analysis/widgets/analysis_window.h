@@ -50,8 +50,8 @@ class AnalysisWindow final : public QWidget {
   // `history`: the program's read view, walked on each count; files are
   // suggested in `historyFolder`.
   AnalysisWindow(const GameProfile& profile, DrawingCursor& history, std::filesystem::path historyFolder,
-                 Prompts& prompts,
-                 std::function<PrintOutcome(QWidget*, const Report&)> print, QWidget* parent = nullptr);
+                 Prompts& prompts, std::function<PrintOutcome(QWidget*, const Report&)> print,
+                 QWidget* parent = nullptr);
   ~AnalysisWindow() override;
 
   // Counts again over the span the controls show; false (and a message) when

@@ -53,6 +53,9 @@ QChart* makeFrequencyChart(const NumberGroup& group, const FairnessResult& fairn
   // that it shows across the bars. Only the bars take the mouse.
   auto* band = new QAreaSeries(horizontalLine(fairness.band.high, left, right),
                                horizontalLine(fairness.band.low, left, right));
+  // An area series does not own its edges: the band takes them, so they go with the chart.
+  band->upperSeries()->setParent(band);
+  band->lowerSeries()->setParent(band);
   band->setName(QStringLiteral("Chance alone ± 2 SD"));
   band->setColor(kBandColour);
   band->setBorderColor(kBandColour);

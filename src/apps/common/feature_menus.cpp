@@ -2,7 +2,7 @@
 
 #include "analysis/widgets/analysis_window_entry.h"
 #include "analysis/widgets/ticket_check_window.h"
-#include "browse/widgets/browse_menu.h"
+#include "editing/widgets/browse_menu.h"
 #include "exchange/widgets/exchange_menu.h"
 #include "shell/program_main_window.h"
 #include "wheels/widgets/wheel_window.h"

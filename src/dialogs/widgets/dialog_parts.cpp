@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <array>
 
-#include "dialogs/widgets/dialog_host.h"
+#include "dialogs/widgets/dialog_windows.h"
 #include "shell/artwork.h"
 #include "shell/window_support.h"
 

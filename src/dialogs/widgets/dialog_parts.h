@@ -12,7 +12,7 @@
 
 #include "core/date.h"
 #include "core/game_profile.h"
-#include "dialogs/dialog_texts.h"
+#include "rules/dialog_texts.h"
 #include "shell/services.h"
 #include "shell/window_support.h"
 
@@ -24,7 +24,7 @@ namespace quinova {
 class DialogHost;
 
 // Control names and layout that differ per program (the texts are in
-// dialogs/dialog_texts.h).
+// rules/dialog_texts.h).
 struct DialogDesign {
   // Labels under the entry dialog's boxes, the extra ball's last.
   QStringList entryBoxLabelNames;

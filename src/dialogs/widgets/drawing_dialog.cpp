@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "dialogs/widgets/dialog_host.h"
 #include "dialogs/widgets/dialog_parts.h"
+#include "dialogs/widgets/dialog_windows.h"
 #include "shell/home_page_picture.h"
 
 namespace quinova {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialog_texts.h"
+#include "rules/dialog_texts.h"
 
 class QCalendarWidget;
 class QHBoxLayout;

@@ -9,11 +9,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "store/history_store.h"
-#include "dialogs/entry_rules.h"
-#include "dialogs/widgets/dialog_host.h"
 #include "dialogs/widgets/dialog_parts.h"
+#include "dialogs/widgets/dialog_windows.h"
+#include "rules/entry_rules.h"
 #include "shell/home_page_picture.h"
+#include "store/history_store.h"
 
 namespace quinova {
 

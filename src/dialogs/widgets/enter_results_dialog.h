@@ -2,7 +2,7 @@
 // frmEnterResults: the one place where the history grows. The user clicks the
 // date of a drawing, types its numbers (digit games: and picks the midday or
 // evening drawing) and presses Enter Results; the rules in
-// dialogs/entry_rules.h decide, HistoryStore::appendNew makes the backup and
+// rules/entry_rules.h decide, HistoryStore::appendNew makes the backup and
 // stores the row, and the main window is told its history is stale. One
 // class for all five programs; what differs is in the per-program tables.
 

@@ -3,7 +3,7 @@
 // its midday or evening drawing). It only reads, each search through a handle
 // of its own, so it sees a drawing the entry dialog stored a moment earlier.
 // One class for all five programs; the differences are in the tables of
-// dialogs/dialog_texts.h and dialog_parts.h.
+// rules/dialog_texts.h and dialog_parts.h.
 
 #include "dialogs/widgets/drawing_dialog.h"
 

@@ -9,17 +9,18 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "dialogs/widgets/dialog_windows.h"
 #include "dialogs/widgets/enter_results_dialog.h"
 #include "dialogs/widgets/search_results_dialog.h"
 #include "digit/check_number.h"
 #include "digit/past_year.h"
 #include "digit/widgets/digit_list_box.h"
+#include "digit/widgets/digit_report_actions.h"
 #include "digit/widgets/view_details.h"
 #include "shell/artwork.h"
 #include "shell/ball_reveal.h"
 #include "shell/history_opening.h"
 #include "shell/home_page_picture.h"
-#include "digit/widgets/digit_report_actions.h"
 #include "shell/report_printer.h"
 #include "shell/window_support.h"
 
@@ -303,7 +304,7 @@ void DigitMainWindow::CheckEntryClick() {
         message(std::string(kNotNumericMessage));
         continue;
       case CheckAnswerKind::OutOfRange:
-        message(t.rangeMessage);
+        message(straightRangeMessage(profile_));
         continue;
       case CheckAnswerKind::Valid:
         showView(checkNumberView(profile_, model_.stats(), parsed));

@@ -18,12 +18,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "dialogs/entry_rules.h"
 #include "exchange/history_exchange.h"
 #include "exchange/row_reading.h"
 #include "exchange/sample_import.h"
 #include "exchange/widgets/background_task.h"
 #include "exchange/widgets/file_choice.h"
+#include "rules/entry_rules.h"
 #include "shell/suite_settings.h"
 #include "shell/window_placement.h"
 #include "shell/window_support.h"

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "dialogs/widgets/dialog_windows.h"
 #include "lotto/lotto_statistics.h"
 #include "lotto/overdue_view.h"
 #include "lotto/super_pick.h"

@@ -22,7 +22,7 @@
 // nested event loop. During a run a pick pauses the workers and resumes them
 // at its end. Closing the window ends the run and any reveal.
 //
-// The window is the dialogs' DialogHost (dialogs/widgets/dialog_host.h):
+// The window is the dialogs' DialogHost (shell/dialog_host.h):
 // Enter Results and Search open them, and an append marks the history stale.
 // Print hands the winning-number summary to a ReportPrinter (replaceable for
 // tests); Help, About and the logo go through shell/launches.h and

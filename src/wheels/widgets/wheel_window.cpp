@@ -1,12 +1,12 @@
 #include "wheels/widgets/wheel_window.h"
 
 #include <QAction>
-#include <QKeySequence>
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,10 +23,10 @@
 #include "analysis/widgets/ticket_check_window.h"
 #include "exchange/widgets/file_choice.h"
 #include "shell/history_opening.h"
-#include "shell/window_placement.h"
 #include "shell/program_main_window.h"
 #include "shell/report_printer.h"
 #include "shell/shared_files.h"
+#include "shell/window_placement.h"
 #include "wheels/wheel_texts.h"
 
 namespace quinova {

@@ -2,7 +2,6 @@
 // 100,000-drawing history against SQL counts, and the windows driven by
 // their objectNames with scripted answers.
 
-
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -14,16 +13,16 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "browse/widgets/browse_drawings_window.h"
-#include "store/foreign_connection.h"
-#include "browse/widgets/correct_drawing_dialog.h"
-#include "browse/widgets/drawings_table_model.h"
-#include "browse/widgets/restore_backup_window.h"
 #include "core/synthetic_history.h"
 #include "dialogs/dialog_test_host.h"
 #include "dialogs/widgets/dialog_parts.h"
-#include "dialogs/entry_rules.h"
 #include "editing/edit_texts.h"
+#include "editing/widgets/browse_drawings_window.h"
+#include "editing/widgets/correct_drawing_dialog.h"
+#include "editing/widgets/drawings_table_model.h"
+#include "editing/widgets/restore_backup_window.h"
+#include "rules/entry_rules.h"
+#include "store/foreign_connection.h"
 #include "store/history_editing.h"
 #include "store/sample_history_file.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "browse/widgets/correct_drawing_dialog.h"
+#include "editing/widgets/correct_drawing_dialog.h"
 #include "store/history_editing.h"
 
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "browse/widgets/drawings_table_model.h"
+#include "editing/widgets/drawings_table_model.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "browse/widgets/browse_drawings_window.h"
+#include "editing/widgets/browse_drawings_window.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -14,15 +14,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "browse/widgets/busy_cursor.h"
-#include "browse/widgets/correct_drawing_dialog.h"
-#include "browse/widgets/drawings_table_model.h"
-#include "dialogs/entry_rules.h"
-#include "dialogs/widgets/dialog_host.h"
 #include "dialogs/widgets/dialog_parts.h"
 #include "editing/edit_texts.h"
-#include "shell/window_support.h"
+#include "editing/widgets/busy_cursor.h"
+#include "editing/widgets/correct_drawing_dialog.h"
+#include "editing/widgets/drawings_table_model.h"
+#include "rules/entry_rules.h"
+#include "shell/dialog_host.h"
 #include "shell/window_placement.h"
+#include "shell/window_support.h"
 
 namespace quinova {
 

@@ -1,4 +1,4 @@
-#include "dialogs/widgets/dialog_host.h"
+#include "dialogs/widgets/dialog_windows.h"
 
 #include <QPushButton>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "dialogs/entry_rules.h"
+#include "rules/entry_rules.h"
 
 namespace quinova {
 

@@ -1,10 +1,10 @@
-#include "browse/widgets/browse_menu.h"
+#include "editing/widgets/browse_menu.h"
 
 #include <QAction>
 #include <QMenu>
 
-#include "browse/widgets/browse_drawings_window.h"
-#include "browse/widgets/restore_backup_window.h"
+#include "editing/widgets/browse_drawings_window.h"
+#include "editing/widgets/restore_backup_window.h"
 #include "shell/program_main_window.h"
 
 namespace quinova {

@@ -1,4 +1,4 @@
-#include "browse/widgets/busy_cursor.h"
+#include "editing/widgets/busy_cursor.h"
 
 #include <QApplication>
 

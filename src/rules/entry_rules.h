@@ -11,7 +11,7 @@
 #include "core/draw_record.h"
 #include "core/game_profile.h"
 #include "core/store_status.h"
-#include "dialogs/dialog_texts.h"
+#include "rules/dialog_texts.h"
 
 namespace quinova {
 

@@ -1,4 +1,4 @@
-#include "browse/widgets/restore_backup_window.h"
+#include "editing/widgets/restore_backup_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "browse/widgets/browse_drawings_window.h"
-#include "browse/widgets/busy_cursor.h"
-#include "dialogs/widgets/dialog_host.h"
 #include "dialogs/widgets/dialog_parts.h"
 #include "editing/edit_texts.h"
-#include "store/history_editing.h"
+#include "editing/widgets/browse_drawings_window.h"
+#include "editing/widgets/busy_cursor.h"
+#include "shell/dialog_host.h"
 #include "shell/window_placement.h"
+#include "store/history_editing.h"
 
 namespace quinova {
 

@@ -1,4 +1,4 @@
-#include "dialogs/dialog_texts.h"
+#include "rules/dialog_texts.h"
 
 #include <array>
 

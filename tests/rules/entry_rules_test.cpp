@@ -1,4 +1,4 @@
-#include "dialogs/entry_rules.h"
+#include "rules/entry_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -248,7 +248,8 @@ TEST(EntryChecks, MiddayOnlyOnDaysThatHaveOne) {
   EXPECT_FALSE(hasMiddayDrawing(game(GameId::Ternavix), saturday));
   EXPECT_FALSE(hasMiddayDrawing(game(GameId::Ternavix), sunday));
   EXPECT_EQ(noMiddayDrawingMessage(saturday),
-            "There is no Mid-Day drawing on a Saturday (6/8/2024).\nPlease choose the Evening drawing or another date.");
+            "There is no Mid-Day drawing on a Saturday (6/8/2024).\nPlease choose the Evening drawing or "
+            "another date.");
 }
 
 TEST(EntryChecks, AcceptedEntryBecomesTheRowToStore) {
@@ -355,8 +356,8 @@ TEST(EntryTexts, StoredDrawingAndFailureMessages) {
       StoreStatus::failure(StoreErrorKind::Locked, "The history file \"x.mdb\" is in use.");
   EXPECT_EQ(appendFailedMessage(locked).text, "The history file \"x.mdb\" is in use.\nNothing was added.");
   EXPECT_EQ(appendFailedMessage(locked).icon, DialogIcon::Critical);
-  const StoreStatus backup =
-      StoreStatus::failure(StoreErrorKind::BackupFailed, "The backup copy \"x.bak\" could not be written (full).");
+  const StoreStatus backup = StoreStatus::failure(StoreErrorKind::BackupFailed,
+                                                  "The backup copy \"x.bak\" could not be written (full).");
   EXPECT_EQ(appendFailedMessage(backup).text,
             "The backup copy \"x.bak\" could not be written (full). Nothing was added to the history.");
 }

@@ -1,4 +1,4 @@
-#include "browse/widgets/correct_drawing_dialog.h"
+#include "editing/widgets/correct_drawing_dialog.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "dialogs/widgets/dialog_host.h"
 #include "dialogs/widgets/dialog_parts.h"
 #include "editing/correction_rules.h"
 #include "editing/edit_texts.h"
+#include "shell/dialog_host.h"
 #include "store/history_editing.h"
 
 namespace quinova {
