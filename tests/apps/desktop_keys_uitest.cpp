@@ -18,6 +18,7 @@
 #include "apps/common/feature_menus.h"
 #include "apps/common/run_app.h"
 #include "core/synthetic_history.h"
+#include "dialogs/widgets/dialog_windows.h"
 #include "dialogs/widgets/enter_results_dialog.h"
 #include "dialogs/widgets/search_results_dialog.h"
 #include "digit/widgets/digit_main_window.h"

@@ -102,8 +102,9 @@ TEST(SampleImport, DryRunAndStrictRefusalLeaveTheSampleAsItIs) {
     EXPECT_TRUE(holdsSample(folder.path()));
     EXPECT_FALSE(fs::exists(folder.path() / "VRPENTARA-synthetic-sample.mdb"));
     EXPECT_NE(run.output.find("SYNTHETIC sample"), std::string::npos) << run.output;
-    if (std::string(option) == "--strict")
+    if (std::string(option) == "--strict") {
       EXPECT_EQ(run.output.rfind("Nothing was imported", 0), 0u) << run.output;
+    }
   }
 }
 
