@@ -244,6 +244,14 @@ bool isDarkPalette(const QPalette& palette) {
   return palette.color(QPalette::Window).lightness() < 128;
 }
 
+QColor warningRed(const QPalette& palette, const QColor& onLight) {
+  return isDarkPalette(palette) ? QColor(0xff, 0x8a, 0x80) : onLight;
+}
+
+QString redTextStyle(const QWidget* widget, const QColor& onLight) {
+  return QStringLiteral("color: %1;").arg(warningRed(widget->palette(), onLight).name());
+}
+
 void setDesignTextColour(QWidget* widget, QPalette::ColorRole textRole, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(textRole, colour);

@@ -140,6 +140,10 @@ void setUpDateBox(QDateEdit* edit);
 void setDesignTextColour(QWidget* widget, QPalette::ColorRole textRole, const QColor& colour);
 // True when the palette's window colour is dark (a dark desktop theme).
 bool isDarkPalette(const QPalette& palette);
+// A warning's red: `onLight` on a light palette, a light red that stays
+// readable on a dark one. redTextStyle() gives it as a label's style sheet.
+QColor warningRed(const QPalette& palette, const QColor& onLight);
+QString redTextStyle(const QWidget* widget, const QColor& onLight);
 
 // --- windows of the program ---
 

@@ -264,6 +264,13 @@ class AnalysisWindowTest : public QObject {
     // Sorting by number is numeric: 1, 2, ..., 10, not 1, 10, 11.
     table->sortByColumn(kColNumber, Qt::AscendingOrder);
     QCOMPARE(table->item(9, kColNumber)->text(), QStringLiteral("10"));
+    // Figures stand right-aligned so their digits line up; words and dates do not.
+    for (int c : {kColNumber, kColCount, kColCurrentGap, kColExpectedGap, kColChance, kColGroupChance,
+                  kColLongestGap})
+      QVERIFY2(Qt::Alignment(table->item(0, c)->textAlignment()) & Qt::AlignRight,
+               qPrintable(QString::number(c)));
+    for (int c : {kColBand, kColLastDrawn})
+      QVERIFY(!(Qt::Alignment(table->item(0, c)->textAlignment()) & Qt::AlignRight));
   }
 
   void barClickShowsTheNumber() {

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "apps/common/feature_menus.h"
 #include "apps/common/run_app.h"
@@ -16,6 +18,7 @@
 #include "shell/program_main_window.h"
 #include "shell/start_up.h"
 #include "shell/suite_settings.h"
+#include "shell/window_support.h"
 #include "store/sample_history_file.h"
 #include "support/temp_folder.h"
 #include "uisupport/fake_services.h"
@@ -43,6 +46,18 @@ void saveShots(QWidget* main, QWidget* window, const QString& name) {
     screen->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral("-screen.png"));
 }
 
+// WCAG contrast ratio of two colours (1 to 21).
+double contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double x = luminance(a), y = luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
 }  // namespace
 
 class DesktopWindowsTest : public QObject {
@@ -57,6 +72,26 @@ class DesktopWindowsTest : public QObject {
     // QUINOVA_PALETTE=dark with QUINOVA_SHOT_DIR: pictures of the windows on
     // a dark palette.
     applyPaletteChoice();
+  }
+
+  // The warnings' reds (import problems, ticket problems, verdicts, the
+  // gaps table's band) stay readable on light and dark window colours.
+  void warningRedsReadOnEveryPalette() {
+    const QColor designed[] = {QColor(0xa0, 0x00, 0x00), QColor(0xb0, 0x00, 0x00), QColor(0xd0, 0x34, 0x2c),
+                               QColor(0xd9, 0x48, 0x1c)};
+    for (const QColor window : {QColor(0xef, 0xef, 0xef), QColor(Qt::white), QColor(0x2b, 0x2b, 0x2b),
+                                QColor(0x12, 0x12, 0x12), QColor(0x3c, 0x3f, 0x41)}) {
+      QPalette palette;
+      palette.setColor(QPalette::Window, window);
+      for (const QColor& onLight : designed) {
+        const QColor red = warningRed(palette, onLight);
+        QVERIFY2(contrast(red, window) >= 3.0,
+                 qPrintable(red.name() + QStringLiteral(" on ") + window.name() + QStringLiteral(": ") +
+                            QString::number(contrast(red, window))));
+        QVERIFY(red.red() > red.green() && red.red() > red.blue());  // still a red
+        if (!isDarkPalette(palette)) QCOMPARE(red, onLight);         // the design on light
+      }
+    }
   }
 
   void opensInsideTheScreenAndReopensWhereLeft_data() {

@@ -396,15 +396,17 @@ void AnalysisWindow::showGroup() {
             QString::number(g->numbers.size()) +
             QStringLiteral(" lie outside the band (about 1 in 20 do by chance).");
   verdict_->setText(text);
-  verdict_->setStyleSheet(fairness.verdict == Verdict::UnlikelyForFair ? QStringLiteral("color: #d0342c;")
-                                                                       : QString());
+  verdict_->setStyleSheet(fairness.verdict == Verdict::UnlikelyForFair
+                              ? redTextStyle(verdict_, QColor(0xd0, 0x34, 0x2c))
+                              : QString());
   const LargestCountResult largest = testLargestCount(*g);
   QString one = qs(largest.sentence);
   if (!one.isEmpty()) one[0] = one[0].toUpper();
   largest_->setText(largest.tested ? one + QStringLiteral(".") : QString());
   largest_->setVisible(largest.tested);
-  largest_->setStyleSheet(largest.verdict == Verdict::UnlikelyForFair ? QStringLiteral("color: #d0342c;")
-                                                                      : QString());
+  largest_->setStyleSheet(largest.verdict == Verdict::UnlikelyForFair
+                              ? redTextStyle(largest_, QColor(0xd0, 0x34, 0x2c))
+                              : QString());
   const LongestGap longest = longestCurrentGap(*g);
   gapsVerdict_->setText(qs(longest.sentence));
   gapsVerdict_->setVisible(longest.gap > 0);

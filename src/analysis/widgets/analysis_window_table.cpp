@@ -4,17 +4,20 @@
 #include <cstdio>
 
 #include "analysis/gaps_table.h"
+#include "shell/window_support.h"
 
 namespace quinova {
 
 namespace {
 
 // Sorts on the value kept in Qt::UserRole rather than on the text shown.
+// Figures stand right-aligned, words left-aligned.
 class ValueItem final : public QTableWidgetItem {
  public:
-  ValueItem(const QString& text, const QVariant& value) : QTableWidgetItem(text) {
+  ValueItem(const QString& text, const QVariant& value, bool figure = true) : QTableWidgetItem(text) {
     setData(Qt::UserRole, value);
     setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (figure) setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
   bool operator<(const QTableWidgetItem& other) const override {
     return QVariant::compare(data(Qt::UserRole), other.data(Qt::UserRole)) == QPartialOrdering::Less;
@@ -72,10 +75,11 @@ void fillGapsTable(QTableWidget& table, const NumberGroup& group, const Fairness
     table.setItem(r, kColCount, new ValueItem(QString::number(row.count), qlonglong(row.count)));
     auto* band = new ValueItem(
         inside ? QStringLiteral("inside") : (above ? QStringLiteral("above") : QStringLiteral("below")),
-        bandRank);
-    if (!inside) band->setForeground(QColor(0xd9, 0x48, 0x1c));
+        bandRank, false);
+    if (!inside) band->setForeground(warningRed(table.palette(), QColor(0xd9, 0x48, 0x1c)));
     table.setItem(r, kColBand, band);
-    table.setItem(r, kColLastDrawn, new ValueItem(last, qlonglong(row.lastDate.time_since_epoch().count())));
+    table.setItem(r, kColLastDrawn,
+                  new ValueItem(last, qlonglong(row.lastDate.time_since_epoch().count()), false));
     table.setItem(r, kColCurrentGap,
                   new ValueItem(QString::number(row.currentGap), qlonglong(row.currentGap)));
     table.setItem(r, kColExpectedGap, new ValueItem(fixed(row.expectedGap, 1), row.expectedGap));

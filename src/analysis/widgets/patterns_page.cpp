@@ -18,14 +18,11 @@
 #include "analysis/pattern_test.h"
 #include "analysis/widgets/analysis_window_chart.h"
 #include "analysis/widgets/pair_heat_map.h"
+#include "shell/window_support.h"
 
 namespace quinova {
 
 namespace {
-
-QString qs(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 QTableWidgetItem* cellItem(const QString& text, bool number) {
   auto* item = new QTableWidgetItem(text);
@@ -162,8 +159,9 @@ void PatternsPage::showCurrent() {
     const PairSummary pairs = summarisePairs(patterns_.pairs);
     views_->setCurrentWidget(heatMap_);
     verdict_->setText(kPairsTitle + spanPart + qs(pairs.verdictText) + QStringLiteral("."));
-    verdict_->setStyleSheet(pairs.verdict == Verdict::UnlikelyForFair ? QStringLiteral("color: #d0342c;")
-                                                                      : QString());
+    verdict_->setStyleSheet(pairs.verdict == Verdict::UnlikelyForFair
+                                ? redTextStyle(verdict_, QColor(0xd0, 0x34, 0x2c))
+                                : QString());
     QString detail = qs(pairs.sentence.substr(pairs.verdictText.size()));
     if (detail.startsWith(QStringLiteral(": "))) detail = detail.mid(2);
     if (!detail.isEmpty()) detail[0] = detail[0].toUpper();
@@ -204,8 +202,9 @@ void PatternsPage::showCurrent() {
   delete previous;
   views_->setCurrentWidget(chart_);
   verdict_->setText(qs(pattern.title) + spanPart + qs(test.sentence) + QStringLiteral("."));
-  verdict_->setStyleSheet(test.verdict == Verdict::UnlikelyForFair ? QStringLiteral("color: #d0342c;")
-                                                                   : QString());
+  verdict_->setStyleSheet(test.verdict == Verdict::UnlikelyForFair
+                              ? redTextStyle(verdict_, QColor(0xd0, 0x34, 0x2c))
+                              : QString());
   note_->setText(
       QStringLiteral("Cells: ") + qs(pattern.note) +
       QStringLiteral(". Beside each bar, what a fair drawing gives, worked out exactly; the test pools "

@@ -94,7 +94,7 @@ TicketCheckWindow::TicketCheckWindow(ProgramMainWindow& main) : QWidget(&main, Q
   problems_->setObjectName(QStringLiteral("lblProblems"));
   problems_->setWordWrap(true);
   problems_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  problems_->setStyleSheet(QStringLiteral("color: #a00000;"));
+  problems_->setStyleSheet(redTextStyle(problems_, QColor(0xa0, 0x00, 0x00)));
   problems_->hide();
 
   summary_ = new QLabel(QStringLiteral("Enter tickets and press Check."), this);

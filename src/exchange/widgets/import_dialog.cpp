@@ -171,7 +171,7 @@ void ImportDialog::buildControls() {
 
   problem_ = new QLabel(this);
   problem_->setObjectName(QStringLiteral("lblImportProblem"));
-  problem_->setStyleSheet(QStringLiteral("color: #b00000;"));
+  problem_->setStyleSheet(redTextStyle(problem_, QColor(0xb0, 0x00, 0x00)));
   problem_->setWordWrap(true);
   top->addWidget(problem_);
 
@@ -377,6 +377,7 @@ void ImportDialog::refreshPreview() {
         preview_->setItem(row, column++, new QTableWidgetItem(text));
       };
       put(QString::number(r + 1));
+      preview_->item(row, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       const bool drawing = d.kind == RowDrawing::Kind::Drawing;
       // A row that gives no drawing shows what it holds, as in the file.
       const RowCells cells = drawing ? RowCells{} : rowCells(profile_, layout_, records_[r]);

@@ -421,7 +421,11 @@ void WheelWindow::showSheet() {
     const wheels::CoverageRow& row = sheet.coverage[r];
     const QStringList cells = {QString::number(row.drawn), QString::number(row.least),
                                QString::number(row.typical), qs(wheels::grouped(row.outcomes))};
-    for (int c = 0; c < cells.size(); ++c) coverage_->setItem(r, c, new QTableWidgetItem(cells[c]));
+    for (int c = 0; c < cells.size(); ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      coverage_->setItem(r, c, item);
+    }
   }
   fullWheel_->setText(qs(wheels::fullWheelLine(sheet.plan)));
 }
