@@ -64,7 +64,9 @@ TEST(SimulationSession, StartRestartsAfterAStopAndContinueGoesOn) {
   // Continue keeps every count and adds to it.
   ASSERT_TRUE(session.continueRun());
   EXPECT_GE(session.count(), stopped);
-  runUntil(session, stopped + 50'000);
+  // Far beyond a restart stopped at once, even on a loaded machine where the
+  // stop takes a while to land.
+  runUntil(session, stopped + 400'000);
   session.stop();
   const std::int64_t continued = pollUntilSettled(session);
   EXPECT_GT(continued, stopped);
