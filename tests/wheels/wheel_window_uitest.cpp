@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -172,6 +173,11 @@ class WheelWindowTest : public QObject {
       QVERIFY(coverage->item(r, 2)->text().toInt() >= coverage->item(r, 1)->text().toInt());
     }
     QVERIFY(child<QLabel>(w, "lblFullWheel")->text().contains(QStringLiteral("from your 11 pool numbers")));
+    // Every heading of the coverage table stays whole in the window's opening size.
+    for (int c = 0; c < coverage->columnCount(); ++c)
+      QVERIFY2(
+          coverage->horizontalHeader()->sectionSize(c) >= coverage->horizontalHeader()->sectionSizeHint(c),
+          qPrintable(coverage->horizontalHeaderItem(c)->text()));
     saveShot(w, QStringLiteral("wheel-") + QString::fromStdString(p.profile.programName));
 
     // On to the checker, the printer and a CSV file.

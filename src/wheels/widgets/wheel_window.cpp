@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "analysis/ticket_parse.h"
 #include "analysis/widgets/ticket_check_window.h"
@@ -157,6 +158,12 @@ WheelWindow::WheelWindow(ProgramMainWindow& main) : QWidget(&main, Qt::Window), 
   coverage_->verticalHeader()->hide();
   coverage_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   coverage_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // The columns share the width, but none gets narrower than the widest heading.
+  int widestHeading = 0;
+  for (int column = 0; column < coverage_->columnCount(); ++column)
+    widestHeading = std::max(widestHeading, coverage_->horizontalHeader()->sectionSizeHint(column));
+  coverage_->horizontalHeader()->setMinimumSectionSize(widestHeading);
+  coverage_->setMinimumWidth(coverage_->columnCount() * widestHeading + 2 * coverage_->frameWidth());
   fullWheel_ = new QLabel(this);
   fullWheel_->setObjectName(QStringLiteral("lblFullWheel"));
   fullWheel_->setWordWrap(true);
@@ -218,7 +225,7 @@ WheelWindow::WheelWindow(ProgramMainWindow& main) : QWidget(&main, Qt::Window), 
   layout->addWidget(bound_);
   layout->addWidget(proof_);
   auto* results = new QHBoxLayout;
-  results->addWidget(tickets_, 2);
+  results->addWidget(tickets_, 1);
   auto* coverageColumn = new QVBoxLayout;
   auto* coverageTitle =
       new QLabel(QStringLiteral("Coverage: over every way the drawn numbers can fall in your pool"), this);
@@ -227,7 +234,7 @@ WheelWindow::WheelWindow(ProgramMainWindow& main) : QWidget(&main, Qt::Window), 
   coverageColumn->addWidget(coverageTitle);
   coverageColumn->addWidget(coverage_);
   coverageColumn->addWidget(fullWheel_);
-  results->addLayout(coverageColumn, 3);
+  results->addLayout(coverageColumn, 2);
   layout->addLayout(results, 1);
 
   timer_ = new QTimer(this);
