@@ -1,6 +1,7 @@
 // Wheels: the size the search alone (no shipped table) reaches per case,
-// beside the lower bound and the best size known from the public covering
-// tables, and the time of the exhaustive check. Run by hand:
+// beside the lower bound, the shipped table's wheel and the best size known
+// from the public covering tables, and the time of the exhaustive check.
+// Run by hand:
 //   build/default/bench/wheel_search_bench
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "wheels/wheel_maker.h"
+#include "wheels/wheel_table.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ struct Case {
 };
 
 struct Row {
+  Design design;
   std::string name;
   std::size_t size;
   std::uint64_t bound;
@@ -62,7 +65,8 @@ void searchCase(benchmark::State& state, Case c) {
     state.counters["bound"] = static_cast<double>(result.lowerBound);
     state.counters["best_known"] = c.bestKnown;
     state.counters["s_to_best"] = result.secondsToBest;
-    rows.push_back({nameOf(c), result.tickets.size(), result.lowerBound, result.secondsToBest, c.bestKnown});
+    rows.push_back({Design{c.v, c.k, c.t, c.m}, nameOf(c), result.tickets.size(), result.lowerBound,
+                    result.secondsToBest, c.bestKnown});
   }
 }
 
@@ -107,10 +111,17 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  std::printf("\n%-16s %6s %6s %10s %11s\n", "case", "size", "bound", "seconds", "best known");
+  // The shipped table as the programs find it beside their bin folder.
+  WheelTable table;
+  std::string tableError;
+  if (!table.load(defaultTablePath(argv[0]), tableError))
+    std::fprintf(stderr, "no shipped table: %s\n", tableError.c_str());
+  std::printf("\n%-16s %6s %6s %10s %8s %11s\n", "case", "size", "bound", "seconds", "shipped", "best known");
   for (const Row& row : rows) {
-    std::printf("%-16s %6zu %6llu %10.2f %11s\n", row.name.c_str(), row.size,
+    const Blocks* shipped = table.find(row.design);
+    std::printf("%-16s %6zu %6llu %10.2f %8s %11s\n", row.name.c_str(), row.size,
                 static_cast<unsigned long long>(row.bound), row.seconds,
+                shipped ? std::to_string(shipped->size()).c_str() : "-",
                 row.bestKnown ? std::to_string(row.bestKnown).c_str() : "-");
   }
   return 0;
