@@ -63,9 +63,10 @@ TEST(HistoryTool, StrictAndDryRunWriteNothing) {
     EXPECT_NE(run.output.find("2 drawings would be added."), std::string::npos) << run.output;
     EXPECT_FALSE(HistoryStore(profileFor(GameId::Pentavix), folder.path()).databaseExists()) << option;
     // The outcome comes first, before the counts of what would have been added.
-    if (std::string(option) == "--strict")
+    if (std::string(option) == "--strict") {
       EXPECT_EQ(run.output.rfind("Nothing was imported: rows were refused and --strict is set.\n", 0), 0u)
           << run.output;
+    }
   }
 }
 
