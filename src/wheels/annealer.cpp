@@ -24,16 +24,7 @@ int randomMember(std::mt19937_64& random, Mask set) {
 
 }  // namespace
 
-CoverState::CoverState(const Design& design) : design_(design) {
-  const std::uint64_t count = binomial(design.v, design.m);
-  servedBy_.assign(count, 0);
-  uncovered_.resize(count);
-  where_.resize(count);
-  for (std::uint64_t i = 0; i < count; ++i) {
-    uncovered_[i] = static_cast<std::uint32_t>(i);
-    where_[i] = static_cast<std::int32_t>(i);
-  }
-}
+CoverState::CoverState(const Design& design) : design_(design), unserved_(binomial(design.v, design.m)) {}
 
 template <typename Visit>
 void CoverState::forEachServed(Mask block, Visit&& visit) const {
@@ -59,58 +50,42 @@ void CoverState::forEachFlip(Mask block, int out, int in, Visit&& visit) const {
   });
 }
 
-void CoverState::serve(std::uint64_t rank) {
-  if (servedBy_[rank]++ != 0) return;
-  const std::int32_t place = where_[rank];
-  const std::uint32_t last = uncovered_.back();
-  uncovered_[place] = last;
-  where_[last] = place;
-  uncovered_.pop_back();
-  where_[rank] = -1;
-}
-
-void CoverState::unserve(std::uint64_t rank) {
-  if (--servedBy_[rank] != 0) return;
-  where_[rank] = static_cast<std::int32_t>(uncovered_.size());
-  uncovered_.push_back(static_cast<std::uint32_t>(rank));
-}
-
 void CoverState::addBlock(Mask block) {
   blocks_.push_back(block);
-  forEachServed(block, [&](std::uint64_t rank) { serve(rank); });
+  forEachServed(block, [&](std::uint64_t rank) { unserved_.serve(rank); });
 }
 
 void CoverState::removeBlock(std::size_t index) {
   const Mask block = blocks_[index];
   blocks_[index] = blocks_.back();
   blocks_.pop_back();
-  forEachServed(block, [&](std::uint64_t rank) { unserve(rank); });
+  forEachServed(block, [&](std::uint64_t rank) { unserved_.unserve(rank); });
 }
 
 std::uint64_t CoverState::soleServed(std::size_t index) const {
   std::uint64_t count = 0;
-  forEachServed(blocks_[index], [&](std::uint64_t rank) { count += servedBy_[rank] == 1; });
+  forEachServed(blocks_[index], [&](std::uint64_t rank) { count += unserved_.servedBy(rank) == 1; });
   return count;
 }
 
 int CoverState::swapDelta(std::size_t index, int out, int in) const {
   int delta = 0;
   forEachFlip(blocks_[index], out, in, [&](std::uint64_t lost, std::uint64_t gained) {
-    delta += (servedBy_[lost] == 1) - (servedBy_[gained] == 0);
+    delta += (unserved_.servedBy(lost) == 1) - (unserved_.servedBy(gained) == 0);
   });
   return delta;
 }
 
 void CoverState::applySwap(std::size_t index, int out, int in) {
   forEachFlip(blocks_[index], out, in, [&](std::uint64_t lost, std::uint64_t gained) {
-    serve(gained);
-    unserve(lost);
+    unserved_.serve(gained);
+    unserved_.unserve(lost);
   });
   blocks_[index] = (blocks_[index] & ~(Mask{1} << out)) | (Mask{1} << in);
 }
 
 Mask CoverState::randomUncovered(std::mt19937_64& random) const {
-  return colexUnrank(uncovered_[randomBelow(random, uncovered_.size())], design_.m);
+  return colexUnrank(unserved_.rankAt(randomBelow(random, unserved_.size())), design_.m);
 }
 
 Blocks greedyWheel(const Design& design, std::mt19937_64& random, const std::function<bool()>& stopNow) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "wheels/design.h"
+#include "wheels/uncovered_list.h"
 
 namespace quinova::wheels {
 
@@ -27,7 +28,7 @@ class CoverState {
 
   const Design& design() const { return design_; }
   const Blocks& blocks() const { return blocks_; }
-  std::uint64_t cost() const { return uncovered_.size(); }
+  std::uint64_t cost() const { return unserved_.size(); }
 
   void addBlock(Mask block);
   void removeBlock(std::size_t index);
@@ -47,14 +48,10 @@ class CoverState {
   void forEachServed(Mask block, Visit&& visit) const;
   template <typename Visit>
   void forEachFlip(Mask block, int out, int in, Visit&& visit) const;
-  void serve(std::uint64_t rank);
-  void unserve(std::uint64_t rank);
 
   Design design_;
   Blocks blocks_;
-  std::vector<std::uint32_t> servedBy_;   // per m-subset, how many tickets serve it
-  std::vector<std::uint32_t> uncovered_;  // ranks of unserved m-subsets
-  std::vector<std::int32_t> where_;       // its place in uncovered_, or -1
+  UncoveredList unserved_;  // over the m-subsets
 };
 
 // A ticket set made by serving unserved subsets one after another: quick and

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace quinova::wheels {
@@ -58,7 +59,7 @@ std::vector<int> members(Mask set);
 
 // Calls visit(mask) for every r-subset of `from` (a list of positions).
 template <typename Visit>
-void forEachSubset(const std::vector<int>& from, int r, Visit&& visit) {
+void forEachSubset(std::span<const int> from, int r, Visit&& visit) {
   const int n = static_cast<int>(from.size());
   if (r < 0 || r > n) return;
   if (r == 0) {

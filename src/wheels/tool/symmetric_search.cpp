@@ -5,7 +5,11 @@
 #include <chrono>
 #include <numeric>
 #include <random>
+#include <span>
 #include <sstream>
+
+#include "wheels/combinations.h"
+#include "wheels/uncovered_list.h"
 
 namespace quinova::wheels {
 
@@ -66,64 +70,30 @@ class Group {
   std::vector<std::vector<int>> powers_;
 };
 
+// The t-subsets no ticket holds, as tickets come and go (with repeats).
 class Coverage {
  public:
-  explicit Coverage(const Design& d) : d_(d), servedBy_(binomial(d.v, d.t), 0), where_(servedBy_.size()) {
-    for (std::uint32_t i = 0; i < servedBy_.size(); ++i) {
-      where_[i] = static_cast<std::int32_t>(i);
-      uncovered_.push_back(i);
-    }
-  }
-  std::uint64_t cost() const { return uncovered_.size(); }
+  explicit Coverage(const Design& d) : d_(d), unserved_(binomial(d.v, d.t)) {}
+  std::uint64_t cost() const { return unserved_.size(); }
   Mask randomUncovered(std::mt19937_64& random) const {
-    const auto i = std::uniform_int_distribution<std::size_t>(0, uncovered_.size() - 1)(random);
-    return colexUnrank(uncovered_[i], d_.t);
+    const auto i = std::uniform_int_distribution<std::uint64_t>(0, unserved_.size() - 1)(random);
+    return colexUnrank(unserved_.rankAt(i), d_.t);
   }
   void add(Mask block, int sign) {
-    forEachPart(block, [&](Mask s) {
-      const std::uint64_t rank = colexRank(s);
-      if (sign > 0) {
-        if (servedBy_[rank]++ == 0) {
-          const std::int32_t place = where_[rank];
-          const std::uint32_t last = uncovered_.back();
-          uncovered_[place] = last;
-          where_[last] = place;
-          uncovered_.pop_back();
-          where_[rank] = -1;
-        }
-      } else if (--servedBy_[rank] == 0) {
-        where_[rank] = static_cast<std::int32_t>(uncovered_.size());
-        uncovered_.push_back(static_cast<std::uint32_t>(rank));
-      }
+    int at[kMaxPositions];
+    int n = 0;
+    for (; block; block &= block - 1) at[n++] = std::countr_zero(block);
+    forEachSubset(std::span<const int>(at, static_cast<std::size_t>(n)), d_.t, [&](Mask part) {
+      if (sign > 0)
+        unserved_.serve(colexRank(part));
+      else
+        unserved_.unserve(colexRank(part));
     });
   }
 
  private:
-  // Every t-subset of a ticket, without allocating: this is the inner loop.
-  template <typename Visit>
-  void forEachPart(Mask block, Visit&& visit) const {
-    int at[kMaxPositions];
-    int n = 0;
-    for (; block; block &= block - 1) at[n++] = std::countr_zero(block);
-    const int t = d_.t;
-    int index[kMaxPositions];
-    for (int i = 0; i < t; ++i) index[i] = i;
-    for (;;) {
-      Mask part = 0;
-      for (int i = 0; i < t; ++i) part |= Mask{1} << at[index[i]];
-      visit(part);
-      int i = t - 1;
-      while (i >= 0 && index[i] == n - t + i) --i;
-      if (i < 0) return;
-      ++index[i];
-      for (int j = i + 1; j < t; ++j) index[j] = index[j - 1] + 1;
-    }
-  }
-
   Design d_;
-  std::vector<std::uint32_t> servedBy_;
-  std::vector<std::int32_t> where_;
-  std::vector<std::uint32_t> uncovered_;
+  UncoveredList unserved_;
 };
 
 Mask randomBlock(int v, int k, std::mt19937_64& random) {
